@@ -1,0 +1,77 @@
+#pragma once
+// The file side of the saved-data store: one SQLite file holding one table.
+//
+//   prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, svalue TEXT)
+//   WITHOUT ROWID, file format 1 in PRAGMA user_version.
+//
+//   type 1 (int):    ivalue is the value.
+//   type 2 (float):  ivalue is the float's IEEE-754 bit pattern, which is what loading reads: a REAL column
+//                    turns NaN into NULL and -0 into 0. fvalue is a readable copy for people inspecting the
+//                    file.
+//   type 3 (string): svalue is the UTF-8 text.
+//
+// Journal: WAL with synchronous=NORMAL, so a committed transaction survives a killed process (only a power
+// loss or OS crash can take back the last commits). Keys and values always travel as bound parameters of
+// statements prepared once at open; no SQL text is ever built from data.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/prefs/PrefsValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lw {
+
+class PrefsDatabase {
+  public:
+    enum class OpenResult {
+        Ok,
+        Unreadable,  // not a database, corrupt, someone else's schema, or a path that cannot be opened as a
+                     // file
+        Failed,      // the file may be fine but cannot be used now (unwritable folder, locked, disk full)
+    };
+    using RowSink = std::function<void(std::string_view key, PrefsValue&& value)>;
+
+    PrefsDatabase() = default;
+    ~PrefsDatabase();
+    PrefsDatabase(const PrefsDatabase&) = delete;
+    PrefsDatabase& operator=(const PrefsDatabase&) = delete;
+
+    // Opens or creates the file, checks or creates the table and hands every stored value to `sink`.
+    // On anything but Ok the connection is closed again. `skipped` counts rows that could not be read.
+    OpenResult Open(const std::string& path, const RowSink& sink, int& skipped);
+    void Close();
+    bool IsOpen() const { return db_ != nullptr; }
+    // Message of the last failure.
+    const std::string& Error() const { return error_; }
+
+    // One write transaction. Each call returns false on failure (see Error()); Abort() then undoes it.
+    bool Begin();
+    bool ClearAll();
+    bool Put(std::string_view key, const PrefsValue& value);
+    bool Remove(std::string_view key);
+    bool End();
+    void Abort();
+
+  private:
+    OpenResult Setup(const std::string& path, const RowSink& sink, int& skipped);
+    OpenResult CheckSchema(const std::string& path, bool& fresh);
+    OpenResult CreateTable();
+    OpenResult Load(const RowSink& sink, int& skipped);
+    OpenResult Fail(int rc, const std::string& path);
+    bool Step(sqlite3_stmt* stmt);
+    bool Prepare(const char* sql, sqlite3_stmt*& stmt);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* put_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* clearAll_ = nullptr;
+    std::string error_;
+};
+
+}  // namespace lw

@@ -1,0 +1,284 @@
+#include "game/localisation/Language.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace lw {
+
+const std::vector<LanguageTextField>& LanguageTextFields() {
+    static const std::vector<LanguageTextField> fields = {
+        {"drive", &Language::drive},
+        {"garage", &Language::garage},
+        {"settings", &Language::settings},
+        {"moreGames", &Language::moreGames},
+        {"aboutUs", &Language::aboutUs},
+        {"mainMenu", &Language::mainMenu},
+        {"restart", &Language::restart},
+        {"skipLevel", &Language::skipLevel},
+        {"nextLevel", &Language::nextLevel},
+        {"resume", &Language::resume},
+        {"continueFree", &Language::continueFree},
+        {"retry", &Language::retry},
+        {"getYourReward", &Language::getYourReward},
+        {"stayHome", &Language::stayHome},
+        {"dailyRewards", &Language::dailyRewards},
+        {"freeRewards", &Language::freeRewards},
+        {"freeMode", &Language::freeMode},
+        {"parkingMode", &Language::parkingMode},
+        {"funMode", &Language::funMode},
+        {"expertMode", &Language::expertMode},
+        {"timeMode", &Language::timeMode},
+        {"beginnerMode", &Language::beginnerMode},
+        {"parkourMode", &Language::parkourMode},
+        {"nowAvailable", &Language::nowAvailable},
+        {"comingSoon", &Language::comingSoon},
+        {"level", &Language::level},
+        {"levels", &Language::levels},
+        {"toUnlock", &Language::toUnlock},
+        {"neww", &Language::neww},
+        {"acceleration", &Language::acceleration},
+        {"maxSpeed", &Language::maxSpeed},
+        {"brake", &Language::brake},
+        {"purchase", &Language::purchase},
+        {"yes", &Language::yes},
+        {"no", &Language::no},
+        {"select", &Language::select},
+        {"selected", &Language::selected},
+        {"warning1", &Language::warning1},
+        {"warningM", &Language::warningM},
+        {"warningG", &Language::warningG},
+        {"testDrive", &Language::testDrive},
+        {"testError", &Language::testError},
+        {"alreadyTested", &Language::alreadyTested},
+        {"customize", &Language::customize},
+        {"selectColor", &Language::selectColor},
+        {"buyColor", &Language::buyColor},
+        {"aboutUsHeader", &Language::aboutUsHeader},
+        {"programming", &Language::programming},
+        {"userInterface", &Language::userInterface},
+        {"graphicsPart", &Language::graphicsPart},
+        {"contactUs", &Language::contactUs},
+        {"translation", &Language::translation},
+        {"language", &Language::language},
+        {"music", &Language::music},
+        {"musicOn", &Language::musicOn},
+        {"musicOff", &Language::musicOff},
+        {"soundOn", &Language::soundOn},
+        {"soundOff", &Language::soundOff},
+        {"congrats_short", &Language::congrats_short},
+        {"collect", &Language::collect},
+        {"tipsHeader", &Language::tipsHeader},
+        {"loading", &Language::loading},
+        {"copyright", &Language::copyright},
+        {"follow", &Language::follow},
+        {"follow_long", &Language::follow_long},
+        {"watchVideo", &Language::watchVideo},
+        {"watchVideo_long", &Language::watchVideo_long},
+        {"download", &Language::download},
+        {"download_long", &Language::download_long},
+        {"subscribe", &Language::subscribe},
+        {"subscribe_long", &Language::subscribe_long},
+        {"alreadyTaken", &Language::alreadyTaken},
+        {"connectionProblem", &Language::connectionProblem},
+        {"matchBetter", &Language::matchBetter},
+        {"slowDown", &Language::slowDown},
+        {"reward", &Language::reward},
+        {"congratulations", &Language::congratulations},
+        {"levelCompleted", &Language::levelCompleted},
+        {"gameOver", &Language::gameOver},
+        {"gameOver_TimeMode", &Language::gameOver_TimeMode},
+        {"gamePaused", &Language::gamePaused},
+        {"controls", &Language::controls},
+        {"graphics", &Language::graphics},
+        {"ultra", &Language::ultra},
+        {"high", &Language::high},
+        {"medium", &Language::medium},
+        {"low", &Language::low},
+        {"sound", &Language::sound},
+        {"ready", &Language::ready},
+        {"notEnoughMoney", &Language::notEnoughMoney},
+        {"notEnoughMoney_mode", &Language::notEnoughMoney_mode},
+        {"playAgain", &Language::playAgain},
+        {"newHighScore", &Language::newHighScore},
+        {"highScore", &Language::highScore},
+        {"Score", &Language::Score},
+        {"watchAD", &Language::watchAD},
+        {"totalScore", &Language::totalScore},
+        {"totalMoney", &Language::totalMoney},
+        {"introTutorial", &Language::introTutorial},
+        {"resetButtonTutorial", &Language::resetButtonTutorial},
+        {"testEnded", &Language::testEnded},
+    };
+    return fields;
+}
+
+const std::vector<std::string_view>& LanguageFieldNames() {
+    static const std::vector<std::string_view> names = {
+        "drive",
+        "garage",
+        "settings",
+        "moreGames",
+        "aboutUs",
+        "mainMenu",
+        "restart",
+        "skipLevel",
+        "nextLevel",
+        "resume",
+        "continueFree",
+        "retry",
+        "getYourReward",
+        "stayHome",
+        "dailyRewards",
+        "freeRewards",
+        "freeMode",
+        "parkingMode",
+        "funMode",
+        "expertMode",
+        "timeMode",
+        "beginnerMode",
+        "parkourMode",
+        "nowAvailable",
+        "comingSoon",
+        "level",
+        "levels",
+        "toUnlock",
+        "neww",
+        "acceleration",
+        "maxSpeed",
+        "brake",
+        "purchase",
+        "yes",
+        "no",
+        "select",
+        "selected",
+        "warning1",
+        "warningM",
+        "warningG",
+        "testDrive",
+        "testError",
+        "alreadyTested",
+        "customize",
+        "selectColor",
+        "buyColor",
+        "aboutUsHeader",
+        "programming",
+        "userInterface",
+        "graphicsPart",
+        "contactUs",
+        "translation",
+        "language",
+        "music",
+        "musicOn",
+        "musicOff",
+        "soundOn",
+        "soundOff",
+        "congrats_short",
+        "collect",
+        "tipsHeader",
+        "tips",
+        "loading",
+        "copyright",
+        "follow",
+        "follow_long",
+        "watchVideo",
+        "watchVideo_long",
+        "download",
+        "download_long",
+        "subscribe",
+        "subscribe_long",
+        "alreadyTaken",
+        "connectionProblem",
+        "matchBetter",
+        "slowDown",
+        "reward",
+        "congratulations",
+        "levelCompleted",
+        "gameOver",
+        "gameOver_TimeMode",
+        "gamePaused",
+        "controls",
+        "graphics",
+        "ultra",
+        "high",
+        "medium",
+        "low",
+        "sound",
+        "ready",
+        "notEnoughMoney",
+        "notEnoughMoney_mode",
+        "playAgain",
+        "newHighScore",
+        "highScore",
+        "Score",
+        "watchAD",
+        "totalScore",
+        "totalMoney",
+        "introTutorial",
+        "resetButtonTutorial",
+        "testEnded",
+    };
+    return names;
+}
+
+bool ParseLanguageJson(std::string_view json, std::string_view fileName, Language& out, std::string* error) {
+    auto fail = [&](const std::string& message) {
+        if (error) *error = std::string(fileName) + ": " + message;
+        return false;
+    };
+    nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (root.is_discarded()) return fail("not valid JSON");
+    if (!root.is_object()) return fail("expected an object of texts");
+
+    Language result = out;
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "tips") {
+            if (!it->is_array() || it->empty()) return fail("'tips' must be a non-empty array of strings");
+            std::vector<std::string> tips;
+            for (const auto& tip : *it) {
+                if (!tip.is_string()) return fail("'tips' must be a non-empty array of strings");
+                tips.push_back(tip.get<std::string>());
+            }
+            result.tips = std::move(tips);
+            continue;
+        }
+        const LanguageTextField* field = nullptr;
+        for (const LanguageTextField& f : LanguageTextFields()) {
+            if (f.name == key) {
+                field = &f;
+                break;
+            }
+        }
+        if (!field) return fail("unknown field '" + key + "'");
+        if (!it->is_string()) return fail("'" + key + "' must be a string");
+        result.*(field->member) = it->get<std::string>();
+    }
+    out = std::move(result);
+    if (error) error->clear();
+    return true;
+}
+
+bool LoadLanguageJson(const std::string& path, Language& out, std::string* error) {
+    std::string fileName = path.substr(path.find_last_of('/') + 1);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = fileName + ": cannot be read (" + path + ")";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!ParseLanguageJson(text.str(), fileName, out, error)) return false;
+    out.name = fileName.substr(0, fileName.find('.'));
+    return true;
+}
+
+std::string LanguageCodeFile(std::string_view code) {
+    static constexpr std::string_view kCodes[] = {"ENG", "TUR", "GER", "RUS", "SPA", "FRE", "ARA"};
+    for (std::string_view known : kCodes) {
+        if (code == known) return std::string(code) + ".json";
+    }
+    return {};
+}
+
+}  // namespace lw
