@@ -6,8 +6,8 @@
 // created once when the table is first used, so fmt's "{:L}" can group digits with it at no extra cost.
 //
 // Separators are single bytes. Cultures whose own group separator is a no-break space (fr-FR, ru-RU,
-// pt-PT) use a plain space here. The Arabic entries use Latin digits with "," and "." as the game's
-// UI font has no Arabic-Indic digits.
+// pt-PT) use a plain space here. Digits are always Latin; the Arabic entries group with "," and use "."
+// as the decimal point, as Arabic texts with Latin digits do.
 #include <locale>
 #include <span>
 #include <string_view>

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -87,6 +87,17 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
 std::string ReadFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// "save.db.corrupt-" followed by YYYYMMDD-HHMMSS and nothing else.
+bool IsAsideName(const std::string& name) {
+    const std::string prefix = "save.db.corrupt-";
+    if (name.rfind(prefix, 0) != 0 || name.size() != prefix.size() + 15) return false;
+    for (std::size_t n = 0; n < 15; ++n) {
+        const char c = name[prefix.size() + n];
+        if (n == 8 ? c != '-' : !std::isdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
 }
 
 std::string Garbage(std::size_t n) {
@@ -236,7 +247,7 @@ TEST_F(PrefsTest, UnreadableSaveIsMovedAsideAndTheStoreStartsFresh) {
         std::vector<std::string> aside;
         for (const auto& e : fs::directory_iterator(local.path())) {
             const std::string name = e.path().filename().string();
-            if (std::regex_match(name, std::regex(R"(save\.db\.corrupt-\d{8}-\d{6})"))) aside.push_back(name);
+            if (IsAsideName(name)) aside.push_back(name);
         }
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_TRUE(Log::Contains("Save file was unreadable and was moved aside to " + aside[0] +

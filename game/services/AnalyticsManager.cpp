@@ -1,0 +1,65 @@
+#include "game/services/AnalyticsManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/services/AnalyticsServices.h"
+
+namespace lw {
+
+namespace {
+constexpr std::string_view kRewardedVideo = "rewardedVideo";
+constexpr std::string_view kAdNetwork = "admob";
+}  // namespace
+
+std::string AnalyticsManager::LevelName(int level) { return "Level" + std::to_string(level); }
+
+void AnalyticsManager::Awake() {
+    if (!Instance) Instance.Set(this);
+    engine().DontDestroyOnLoad(&gameObject());
+}
+
+void AnalyticsManager::Start() { AnalyticsServices::Progression().Initialize(); }
+
+void AnalyticsManager::SendFirebaseEvent(std::string_view eventName) {
+    AnalyticsServices::EventLog().LogEvent(eventName);
+}
+
+void AnalyticsManager::ResourceEvent(std::string_view currency, float amount, std::string_view category,
+                                     std::string_view item) {
+    ResourceFlow flow = amount > 0 ? ResourceFlow::Source : ResourceFlow::Sink;
+    AnalyticsServices::Progression().Resource(flow, currency, amount, category, item);
+}
+
+void AnalyticsManager::LevelProgressStart(int level) {
+    AnalyticsServices::Progression().Progression(ProgressionStatus::Start, LevelName(level));
+}
+
+void AnalyticsManager::LevelProgressFailed(int level) {
+    AnalyticsServices::Progression().Progression(ProgressionStatus::Fail, LevelName(level));
+}
+
+void AnalyticsManager::LevelProgressFinish(int level) {
+    AnalyticsServices::Progression().Progression(ProgressionStatus::Complete, LevelName(level));
+}
+
+void AnalyticsManager::DesignEvent(std::string_view eventName) { AnalyticsServices::Progression().Design(eventName); }
+
+void AnalyticsManager::FreeReward(std::string_view rewardType) {
+    auto& p = AnalyticsServices::Progression();
+    p.Resource(ResourceFlow::Source, "Gold", 150.0f, "FreeRewards", rewardType);
+    p.Resource(ResourceFlow::Source, "Money", 10000.0f, "FreeRewards", rewardType);
+}
+
+void AnalyticsManager::RewardedVideoOpened() {
+    AnalyticsServices::Progression().Ad(AdAction::Show, kRewardedVideo, kAdNetwork, kRewardedVideo);
+}
+
+void AnalyticsManager::RewardedVideoCompleted() {
+    AnalyticsServices::Progression().Ad(AdAction::RewardReceived, kRewardedVideo, kAdNetwork, kRewardedVideo);
+}
+
+void AnalyticsManager::RewardedVideoFailed() {
+    AnalyticsServices::Progression().Ad(AdAction::FailedShow, kRewardedVideo, kAdNetwork, kRewardedVideo);
+}
+
+}  // namespace lw
