@@ -14,12 +14,34 @@ using Json = nlohmann::json;
 
 // Fixed keys of the saved-data store; a car's ownership key must never be one of them.
 constexpr std::string_view kFixedSavedKeys[] = {
-    "Money",           "Gold",          "FirstPlay",        "SelectedLevel",     "SelectedCar",
-    "TestDriveCar",    "SelectedFunLevel", "DriftModeSelected", "FunModeUnlocked", "DriftModeUnlocked",
-    "FreeModeUnlocked", "HighScore",    "MaxCrashes",       "ControlType",       "DriftControlType",
-    "GraphicsQuality", "screen",        "theScreenWidth",   "theScreenHeight",   "Music",
-    "Sound",           "Language",      "Instagram",        "Youtube",           "OldDate",
-    "PlayGameCount",   "LastSilverChestOpen", "LastGoldChestOpen",
+    "Money",
+    "Gold",
+    "FirstPlay",
+    "SelectedLevel",
+    "SelectedCar",
+    "TestDriveCar",
+    "SelectedFunLevel",
+    "DriftModeSelected",
+    "FunModeUnlocked",
+    "DriftModeUnlocked",
+    "FreeModeUnlocked",
+    "HighScore",
+    "MaxCrashes",
+    "ControlType",
+    "DriftControlType",
+    "GraphicsQuality",
+    "screen",
+    "theScreenWidth",
+    "theScreenHeight",
+    "Music",
+    "Sound",
+    "Language",
+    "Instagram",
+    "Youtube",
+    "OldDate",
+    "PlayGameCount",
+    "LastSilverChestOpen",
+    "LastGoldChestOpen",
 };
 
 // A numbered key family whose number follows the prefix directly, with letters and digits only.
@@ -34,7 +56,7 @@ bool AllDigits(std::string_view s) {
 }
 
 class EntryReader {
-public:
+  public:
     EntryReader(const Json& entry, std::string label, std::string* error)
         : entry_(entry), label_(std::move(label)), error_(error) {}
 
@@ -88,7 +110,7 @@ public:
 
     bool failed() const { return failed_; }
 
-private:
+  private:
     const Json& entry_;
     std::string label_;
     std::string* error_;
@@ -136,7 +158,8 @@ bool ReadCar(const Json& entry, size_t index, std::string_view fileName, CarSpec
     if (const Json* color = r.Field("bodyColor")) {
         bool ok = color->is_array() && color->size() == 3;
         for (size_t i = 0; ok && i < 3; ++i) {
-            ok = (*color)[i].is_number() && (*color)[i].get<double>() >= 0.0 && (*color)[i].get<double>() <= 1.0;
+            ok = (*color)[i].is_number() && (*color)[i].get<double>() >= 0.0 &&
+                 (*color)[i].get<double>() <= 1.0;
             if (ok) car.bodyColor[i] = (*color)[i].get<float>();
         }
         if (!ok) r.Fail("'bodyColor' must be [r, g, b] with each from 0 to 1");
@@ -192,8 +215,9 @@ std::vector<CarSpec> ParseCarCatalogue(std::string_view json, std::string_view f
         CarSpec car;
         if (!ReadCar((*list)[i], i, fileName, car, error)) return {};
         if (!names.insert(car.name).second) {
-            if (error) *error = std::string(fileName) + ": car " + std::to_string(i) + " '" + car.name +
-                                "': name used twice";
+            if (error)
+                *error = std::string(fileName) + ": car " + std::to_string(i) + " '" + car.name +
+                         "': name used twice";
             return {};
         }
         cars.push_back(std::move(car));
@@ -213,7 +237,9 @@ std::vector<CarSpec> LoadCarCatalogue(const std::string& path, std::string* erro
     return ParseCarCatalogue(text.str(), fileName, error);
 }
 
-std::string CarCataloguePath(const std::string& contentDir) { return contentDir + "/data/cars.json"; }
+std::string CarCataloguePath(const std::string& contentDir) {
+    return contentDir + "/data/cars.json";
+}
 
 std::string_view ToString(CarSpec::CarPurchaseType type) {
     return type == CarSpec::CarPurchaseType::Gold ? "Gold" : "Money";

@@ -23,9 +23,9 @@ struct CarSpec {
     CarType carType = CarType::Sedan;
     // Render and physics measures.
     std::array<float, 3> bodyColor{1.0f, 1.0f, 1.0f};  // 0..1
-    float length = 0.0f;     // metres, bumper to bumper
-    float width = 0.0f;      // metres
-    float height = 0.0f;     // metres
+    float length = 0.0f;                               // metres, bumper to bumper
+    float width = 0.0f;                                // metres
+    float height = 0.0f;                               // metres
     float wheelbase = 0.0f;  // metres, axle to axle (overhangs are equal front and back)
     float mass = 0.0f;       // kilograms
 };

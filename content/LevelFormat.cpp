@@ -16,8 +16,8 @@ struct NamedColor {
 };
 
 constexpr NamedColor kCarColors[] = {
-    {"silver", {0.75f, 0.76f, 0.78f}}, {"white", {0.93f, 0.93f, 0.91f}}, {"black", {0.08f, 0.08f, 0.09f}},
-    {"red", {0.72f, 0.10f, 0.09f}},    {"blue", {0.13f, 0.27f, 0.62f}},  {"green", {0.16f, 0.45f, 0.24f}},
+    {"silver", {0.75f, 0.76f, 0.78f}}, {"white", {0.93f, 0.93f, 0.91f}},  {"black", {0.08f, 0.08f, 0.09f}},
+    {"red", {0.72f, 0.10f, 0.09f}},    {"blue", {0.13f, 0.27f, 0.62f}},   {"green", {0.16f, 0.45f, 0.24f}},
     {"yellow", {0.92f, 0.76f, 0.16f}}, {"orange", {0.90f, 0.45f, 0.12f}}, {"grey", {0.42f, 0.43f, 0.45f}},
     {"teal", {0.10f, 0.50f, 0.52f}},
 };
@@ -28,7 +28,7 @@ struct PropKind {
 };
 
 constexpr PropKind kPropKinds[] = {
-    {"bench", 0.5f, 1.6f, 0.8f},   {"bin", 0.5f, 0.5f, 0.9f},     {"planter", 1.2f, 1.2f, 0.6f},
+    {"bench", 0.5f, 1.6f, 0.8f},     {"bin", 0.5f, 0.5f, 0.9f},     {"planter", 1.2f, 1.2f, 0.6f},
     {"bollard", 0.25f, 0.25f, 0.9f}, {"hydrant", 0.3f, 0.3f, 0.7f}, {"sign", 0.1f, 0.5f, 2.2f},
 };
 
@@ -37,6 +37,15 @@ std::string Where(std::string_view file, int line) {
     s += ':';
     s += std::to_string(line);
     s += ": ";
+    return s;
+}
+
+std::string Quoted(std::string_view word) {
+    std::string s;
+    s.reserve(word.size() + 2);
+    s += '\'';
+    s.append(word);
+    s += '\'';
     return s;
 }
 
@@ -76,7 +85,7 @@ const PropKind* FindProp(std::string_view word) {
 
 // Reads one line of a level file into `level`.
 class LineReader {
-public:
+  public:
     LineReader(LevelData& level, std::string_view file, std::vector<std::string>& errors)
         : level_(level), file_(file), errors_(errors) {}
 
@@ -97,10 +106,10 @@ public:
         if (word == "line") return ReadLine();
         if (word == "prop") return ReadProp();
         if (word == "gate") return ReadGate();
-        Error("unknown word '" + std::string(word) + "'");
+        Error("unknown word " + Quoted(word));
     }
 
-private:
+  private:
     void Error(const std::string& message) { errors_.push_back(Where(file_, line_) + message); }
 
     // Reads words [first, first + count) as numbers; reports and fails on anything else.
@@ -108,7 +117,7 @@ private:
         for (size_t i = 0; i < count; ++i) {
             std::optional<float> value = ToNumber(words_[first + i]);
             if (!value) {
-                Error("'" + std::string(words_[first + i]) + "' is not a number");
+                Error(Quoted(words_[first + i]) + " is not a number");
                 return false;
             }
             out[i] = *value;
@@ -122,7 +131,7 @@ private:
         if (n >= least && n <= most) return true;
         std::string expected = std::to_string(least);
         if (most != least) expected += " to " + std::to_string(most);
-        Error("'" + std::string(words_[0]) + "' expected " + expected + " " + std::string(what) + ", got " +
+        Error(Quoted(words_[0]) + " expected " + expected + " " + std::string(what) + ", got " +
               std::to_string(n));
         return false;
     }
@@ -139,7 +148,7 @@ private:
             firstLine = line_;
             return true;
         }
-        Error("second '" + std::string(words_[0]) + "' (first on line " + std::to_string(firstLine) + ")");
+        Error("second " + Quoted(words_[0]) + " (first on line " + std::to_string(firstLine) + ")");
         return false;
     }
 
@@ -209,7 +218,7 @@ private:
         if (!color) {
             std::string known;
             for (const NamedColor& c : kCarColors) known += (known.empty() ? "" : ", ") + std::string(c.name);
-            Error("unknown colour '" + style + "' (" + known + ")");
+            Error("unknown colour " + Quoted(style) + " (" + known + ")");
             return;
         }
         LevelObject& o = Add(LevelObjectKind::ParkedCar, kObstacleTag);
@@ -254,7 +263,7 @@ private:
         if (!kind) {
             std::string known;
             for (const PropKind& p : kPropKinds) known += (known.empty() ? "" : ", ") + std::string(p.name);
-            Error("unknown prop '" + std::string(words_[1]) + "' (" + known + ")");
+            Error("unknown prop " + Quoted(words_[1]) + " (" + known + ")");
             return;
         }
         float v[3];
@@ -290,7 +299,7 @@ private:
     bool hasGround_ = false;
     int timeLine_ = 0, spawnLine_ = 0, groundLine_ = 0;
 
-public:
+  public:
     bool hasGround() const { return hasGround_; }
 };
 
@@ -321,7 +330,8 @@ LevelData ParseLevel(std::string_view text, std::string_view fileName, std::vect
             errors.push_back(whole + "spawn lies outside the ground");
         }
         for (const LevelArea& a : level.areas) {
-            if (!Inside(level, a.x, a.z)) errors.push_back(Where(fileName, a.line) + "area lies outside the ground");
+            if (!Inside(level, a.x, a.z))
+                errors.push_back(Where(fileName, a.line) + "area lies outside the ground");
         }
         for (const LevelObject& o : level.objects) {
             if (!Inside(level, o.x, o.z)) {
@@ -363,14 +373,17 @@ std::vector<LevelData> LoadAllLevels(const std::string& dir, std::vector<std::st
 }
 
 std::string LevelFileName(int levelNumber) {
-    std::string n = std::to_string(levelNumber);
-    if (n.size() < 2) n.insert(0, "0");
-    return "level" + n + ".lvl";
+    std::string prefix = levelNumber >= 0 && levelNumber < 10 ? "level0" : "level";
+    return prefix + std::to_string(levelNumber) + ".lvl";
 }
 
-bool IsTimedLevel(int levelNumber) { return levelNumber >= 21 && levelNumber <= 40; }
+bool IsTimedLevel(int levelNumber) {
+    return levelNumber >= 21 && levelNumber <= 40;
+}
 
-bool IsCityObjectTag(std::string_view tag) { return tag.find("CityObject") != std::string_view::npos; }
+bool IsCityObjectTag(std::string_view tag) {
+    return tag.find("CityObject") != std::string_view::npos;
+}
 
 std::array<LevelObject, 2> GatePosts(const LevelObject& gate) {
     std::array<LevelObject, 2> posts;

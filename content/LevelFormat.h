@@ -62,7 +62,7 @@ struct LevelObject {
     float length = 0.0f;
     float width = 0.0f;
     float height = 0.0f;
-    std::string style;  // parked car: colour word; prop: its kind
+    std::string style;                          // parked car: colour word; prop: its kind
     std::array<float, 3> color{0.f, 0.f, 0.f};  // parked car body colour, 0..1
     std::string tag;
     int line = 0;
@@ -72,7 +72,7 @@ struct LevelData {
     std::string fileName;
     int time = 0;  // seconds; 0 when the file has no `time`
     bool hasTime = false;
-    LevelPose spawn;
+    LevelPose spawn;  // where the car starts: the centre of its footprint and its heading
     bool hasSpawn = false;
     float groundSizeX = 0.0f;
     float groundSizeZ = 0.0f;

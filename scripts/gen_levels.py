@@ -34,17 +34,13 @@ def fwd(yaw):
     return math.sin(r), math.cos(r)
 
 
-def right(yaw):
-    r = math.radians(yaw)
-    return math.cos(r), -math.sin(r)
-
-
 class Level:
     def __init__(self, number, title, gx, gz):
         self.number = number
         self.title = title
         self.gx, self.gz = gx, gz
         self.time = None
+        self.detour = 0.0  # metres of route the straight-line estimate of a timed level misses
         self.spawn = None
         self.areas = []
         self.lines = []  # (kind, text) in output order
@@ -59,7 +55,7 @@ class Level:
             self.add("wall", x, z, yaw, length, width, height)
 
     def car(self, x, z, yaw, colour):
-        self.add("car", x, z, yaw, colour)
+        self.add("car", x, z, yaw % 360, colour)
 
     def area(self, x, z, yaw, length, width):
         self.areas.append((x, z, yaw, length, width))
@@ -175,7 +171,7 @@ def angled_row(lv, rng, g, x_center, z_edge, count, angle, targets, fill):
     return out
 
 
-def slalom(lv, rng, x_start, z, count, spacing, offset):
+def cone_zigzag(lv, x_start, z, count, spacing, offset):
     for i in range(count):
         lv.add("cone", x_start + i * spacing, z + (offset if i % 2 == 0 else -offset))
 
@@ -251,17 +247,13 @@ def layout_angled(lv, rng, g, d, n_areas):
     lv.gz = 2 * g["area"][0] + aisle + 14
     t1 = sorted(rng.sample(range(1, count - 1), (n_areas + 1) // 2))
     row1 = angled_row(lv, rng, g, 0, aisle / 2, count, angle, t1, 0.4 + 0.5 * d)
-    areas = list(row1)
+    row2 = []
     if n_areas > 1:
         # the second row: perpendicular bays on the other side of the aisle
         t2 = sorted(rng.sample(range(1, count - 2), n_areas // 2))
-        areas += bay_row(lv, rng, g, 0, -aisle / 2, -1, count - 1, t2, 0.4 + 0.5 * d, "wall")
-    order = []
-    a1, a2 = row1, areas[len(row1):]
+        row2 = bay_row(lv, rng, g, 0, -aisle / 2, -1, count - 1, t2, 0.4 + 0.5 * d, "wall")
     for i in range(n_areas):
-        order.append(a1[i // 2] if i % 2 == 0 else a2[i // 2])
-    for a in order:
-        lv.area(*a)
+        lv.area(*(row1[i // 2] if i % 2 == 0 else row2[i // 2]))
     lv.spawn = (-lv.gx / 2 + 4, 0, 90)
 
 
@@ -289,7 +281,7 @@ def layout_garages(lv, rng, g, d, n_areas):
 def layout_gate(lv, rng, g, d, n_areas):
     lv.title = "a yard behind a gate"
     lv.gx, lv.gz = 46, 54
-    gate_x = rng.uniform(-10, 10)
+    gate_x = rng.uniform(0, 10)
     gate_w = 6.0 - 1.0 * d
     # dividing wall across the ground at z = -6 with an opening for the gate
     zwall = -13
@@ -307,21 +299,32 @@ def layout_gate(lv, rng, g, d, n_areas):
     south = bay_row(lv, rng, g, 0, zc - aisle / 2, -1, count, st, 0.4 + 0.5 * d, "none")
     for i in range(n_areas):
         lv.area(*(north[i // 2] if i % 2 == 0 else south[i // 2]))
+    # the drive to the gate runs along the strip south of the wall, past cones on the harder levels
     if d > 0.4:
-        slalom(lv, rng, -12, -19, 4, 8, 1.6)
-    lv.spawn = (rng.uniform(-12, 12), -lv.gz / 2 + 4, 0)
+        count = int((gate_x - 6 + 14) // 6.5) + 1
+        cone_zigzag(lv, -14, -20, count, 6.5, 1.6)
+    lv.spawn = (-lv.gx / 2 + 4, -20, 90)
 
 
 def layout_slalom(lv, rng, g, d, n_areas):
     lv.title = "a cone slalom, then the bays"
     lv.gx, lv.gz = 60, 44
-    # the corridor runs along x in the south half
+    # the corridor runs along x in the south half; rows of cones reach in from alternate sides
     zc = -12
     width = 9.0 - 1.0 * d
     for side in (1, -1):
         lv.wall(-5.75, zc + side * width / 2, 90, 47.5, 0.4)
-    n_cones = 4 + int(d * 2)
-    slalom(lv, rng, -20, zc, n_cones, 9.0 - 1.0 * d, 1.5)
+    reach = width / 2 - 0.8 + 1.2 * d  # how far past the wall a row of cones reaches
+    spacing = 10.0 - 1.0 * d
+    x = -18.0
+    side = 1
+    while x < 12:
+        z = zc + side * (width / 2 - 0.2 - 0.3)
+        steps = int(reach // 0.65)
+        for k in range(steps + 1):
+            lv.add("cone", x, z - side * k * 0.65)
+        x += spacing
+        side = -side
     # bays in the north half, entered from the corridor's east end
     count = 7
     aisle = g["aisle"]
@@ -333,6 +336,7 @@ def layout_slalom(lv, rng, g, d, n_areas):
     for i in range(n_areas):
         lv.area(*(north[i // 2] if i % 2 == 0 else south[i // 2]))
     lv.spawn = (-lv.gx / 2 + 4, zc, 90)
+    lv.detour = 60.0
 
 
 LAYOUTS = [layout_bays, layout_parallel, layout_garages, layout_angled, layout_gate, layout_slalom]
@@ -356,7 +360,14 @@ def build(number):
     lv.gx, lv.gz = math.ceil(lv.gx), math.ceil(lv.gz)
     lv.title = f"{group}, {lv.title}"
     if group == "timed":
-        lv.time = 60 + 3 * (number - 21)
+        # a base that grows with the level, plus time for the route: straight-line legs with a margin
+        # for the detours, at a careful 2.5 m/s
+        x, z = lv.spawn[0], lv.spawn[1]
+        route = lv.detour
+        for a in lv.areas:
+            route += 1.5 * math.hypot(a[0] - x, a[1] - z)
+            x, z = a[0], a[1]
+        lv.time = int(5 * math.ceil((40 + 2 * (number - 21) + route / 2.5) / 5))
     lv.boundary()
     return lv
 

@@ -104,7 +104,8 @@ struct Language {
     std::string sound = "SOUND";
     std::string ready = "READY!";
     std::string notEnoughMoney = "Not enough balance!";
-    std::string notEnoughMoney_mode = "You do not have enough money for this mode. Play more levels to earn it!";
+    std::string notEnoughMoney_mode =
+        "You do not have enough money for this mode. Play more levels to earn it!";
     std::string playAgain = "PLAY AGAIN";
     std::string newHighScore = "NEW HIGH SCORE!";
     std::string highScore = "HIGH SCORE";
@@ -112,9 +113,13 @@ struct Language {
     std::string watchAD = "WATCH AD";
     std::string totalScore = "TOTAL SCORE:";
     std::string totalMoney = "MONEY:";
-    std::string introTutorial = "WELCOME TO FUN MODE! Here you can find a lot of challenging & enjoyable levels. Don't forget, levels will be harder as you complete them!";
+    std::string introTutorial =
+        "WELCOME TO FUN MODE! Here you can find a lot of challenging & enjoyable levels. Don't forget, "
+        "levels will be harder as you complete them!";
     std::string resetButtonTutorial = "If you get stuck, use this button to reset your car.";
-    std::string testEnded = "You have completed your test drive. You can purchase this car on Main Menu if you have enough money! :)";
+    std::string testEnded =
+        "You have completed your test drive. You can purchase this car on Main Menu if you have enough "
+        "money! :)";
 };
 
 // A text field of the table, by its name in the files.

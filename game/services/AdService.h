@@ -42,8 +42,8 @@ public:
     static void Install(AdService* service);
 
 protected:
-    template <class... A>
-    static void Fire(const std::vector<std::function<void(A...)>>& list, A... args) {
+    template <class List, class... A>
+    static void Fire(const List& list, const A&... args) {
         for (size_t i = 0; i < list.size(); ++i) list[i](args...);
     }
 };

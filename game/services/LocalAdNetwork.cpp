@@ -1,38 +1,19 @@
 #include "game/services/LocalAdNetwork.h"
 
+#include "engine/console/ConsoleHooks.h"
 #include "engine/core/Log.h"
 
 namespace lw {
-
-std::optional<LocalAdMode> ParseLocalAdMode(std::string_view name) {
-    if (name == "simulate") return LocalAdMode::Simulate;
-    if (name == "reward") return LocalAdMode::Reward;
-    if (name == "abandon") return LocalAdMode::Abandon;
-    if (name == "fail") return LocalAdMode::Fail;
-    if (name == "nofill") return LocalAdMode::NoFill;
-    return std::nullopt;
-}
-
-std::string_view ToString(LocalAdMode mode) {
-    switch (mode) {
-        case LocalAdMode::Simulate: return "simulate";
-        case LocalAdMode::Reward: return "reward";
-        case LocalAdMode::Abandon: return "abandon";
-        case LocalAdMode::Fail: return "fail";
-        case LocalAdMode::NoFill: return "nofill";
-    }
-    return "simulate";
-}
 
 double LocalAdNetwork::Now() const {
     Engine* e = engine_ ? engine_ : Engine::Current();
     return e ? e->time.unscaledTime : 0.0;
 }
 
-void LocalAdNetwork::SetMode(LocalAdMode mode) {
+void LocalAdNetwork::SetMode(AdsMode mode) {
     mode_ = mode;
-    Log::Info("Ads: mode " + std::string(ToString(mode)));
-    if (mode == LocalAdMode::NoFill) {
+    Log::Info("Ads: mode " + std::string(AdsModeName(mode)));
+    if (mode == AdsMode::NoFill) {
         interstitialReady_ = false;
         interstitialLoading_ = false;
     }
@@ -54,7 +35,7 @@ void LocalAdNetwork::OnApplicationPause(bool paused) {
 
 void LocalAdNetwork::LoadInterstitial() {
     if (interstitialReady_ || interstitialLoading_) return;
-    if (mode_ == LocalAdMode::NoFill) {
+    if (mode_ == AdsMode::NoFill) {
         Log::Info("Ads: no interstitial to load (no fill)");
         return;
     }
@@ -76,7 +57,7 @@ void LocalAdNetwork::ShowInterstitial() {
         return;
     }
     if (overlayOpen()) return;
-    if (mode_ == LocalAdMode::Fail) {
+    if (mode_ == AdsMode::Fail) {
         Log::Info("Ads: interstitial show failed");
         Queue([this] { Fire(events.interstitialShowFailed); });
         return;
@@ -84,7 +65,7 @@ void LocalAdNetwork::ShowInterstitial() {
     interstitialReady_ = false;
     ++interstitialsShown_;
     Log::Info("Ads: interstitial shown");
-    if (mode_ == LocalAdMode::Reward) {
+    if (mode_ == AdsMode::Reward) {
         Queue([this] {
             Log::Info("Ads: interstitial closed");
             Fire(events.interstitialClosed);
@@ -100,14 +81,14 @@ void LocalAdNetwork::ShowRewardedVideo(std::string_view placement) {
         Log::Info("Ads: an ad is already on screen; rewarded video " + name + " not shown");
         return;
     }
-    if (mode_ == LocalAdMode::Fail || mode_ == LocalAdMode::NoFill) {
+    if (mode_ == AdsMode::Fail || mode_ == AdsMode::NoFill) {
         Log::Info("Ads: rewarded video " + name + " failed to show");
         Queue([this, name] { Fire(events.rewardedShowFailed, name); });
         return;
     }
     Log::Info("Ads: rewarded video " + name + " opened");
     Queue([this] { Fire(events.rewardedOpened); });
-    if (mode_ == LocalAdMode::Reward) {
+    if (mode_ == AdsMode::Reward) {
         Queue([this, name] {
             Log::Info("Ads: rewarded video " + name + " watched");
             Fire(events.rewarded, name);
@@ -146,7 +127,7 @@ void LocalAdNetwork::OnFrame(Engine& engine) {
     double now = Now();
     if (interstitialLoading_ && now >= interstitialReadyAt_) {
         interstitialLoading_ = false;
-        if (mode_ != LocalAdMode::NoFill) {
+        if (mode_ != AdsMode::NoFill) {
             interstitialReady_ = true;
             Log::Info("Ads: interstitial loaded");
             Queue([this] { Fire(events.interstitialLoaded); });
@@ -154,7 +135,7 @@ void LocalAdNetwork::OnFrame(Engine& engine) {
     }
     if (overlay_.kind == OverlayKind::Interstitial && now >= overlay_.endsAt) Close(false);
     if (overlay_.kind == OverlayKind::RewardedVideo) {
-        if (mode_ == LocalAdMode::Abandon && now >= overlay_.openedAt + kAbandonAfterSeconds) {
+        if (mode_ == AdsMode::Abandon && now >= overlay_.openedAt + kAbandonAfterSeconds) {
             Close(false);
         } else if (!overlay_.watched && now >= overlay_.endsAt) {
             overlay_.watched = true;
@@ -179,11 +160,15 @@ void LocalAdNetwork::Attach(Engine& engine) {
     engine_ = &engine;
     AdService::Install(this);
     engine.AddService(this);
+    ConsoleHooks::ads = [this](AdsMode mode) { SetMode(mode); };
 }
 
 void LocalAdNetwork::Detach(Engine& engine) {
     engine.RemoveService(this);
-    if (AdService::Current() == this) AdService::Install(nullptr);
+    if (AdService::Current() == this) {
+        AdService::Install(nullptr);
+        ConsoleHooks::ads = nullptr;
+    }
     if (engine_ == &engine) engine_ = nullptr;
 }
 

@@ -12,19 +12,14 @@
 // Events are queued and delivered in the engine's background-results step, between frames.
 #include <deque>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameOptions.h"
 #include "game/services/AdService.h"
 
 namespace lw {
-
-enum class LocalAdMode { Simulate, Reward, Abandon, Fail, NoFill };
-
-std::optional<LocalAdMode> ParseLocalAdMode(std::string_view name);
-std::string_view ToString(LocalAdMode mode);
 
 class LocalAdNetwork final : public AdService, public FrameService {
 public:
@@ -35,10 +30,10 @@ public:
     static constexpr float kCloseAfterRewardSeconds = 0.5f;
     static constexpr float kAbandonAfterSeconds = 1.0f;
 
-    explicit LocalAdNetwork(LocalAdMode mode = LocalAdMode::Simulate) : mode_(mode) {}
+    explicit LocalAdNetwork(AdsMode mode = AdsMode::Simulate) : mode_(mode) {}
 
-    LocalAdMode mode() const { return mode_; }
-    void SetMode(LocalAdMode mode);
+    AdsMode mode() const { return mode_; }
+    void SetMode(AdsMode mode);
 
     // AdService
     std::string GetAdvertiserId() override;
@@ -48,7 +43,7 @@ public:
     bool IsInterstitialReady() override { return interstitialReady_; }
     void LoadInterstitial() override;
     void ShowInterstitial() override;
-    bool IsRewardedVideoAvailable() override { return mode_ != LocalAdMode::NoFill; }
+    bool IsRewardedVideoAvailable() override { return mode_ != AdsMode::NoFill; }
     void ShowRewardedVideo(std::string_view placement) override;
 
     // FrameService: advances loads and overlays, then delivers queued events.
@@ -74,7 +69,8 @@ public:
     bool initialised() const { return initialised_; }
     const std::string& appKey() const { return appKey_; }
     int interstitialsShown() const { return interstitialsShown_; }
-    // Installs this network as the ad service and adds it to the engine's frame services.
+    // Installs this network as the ad service, adds it to the engine's frame services and answers the
+    // console's "ads MODE".
     void Attach(Engine& engine);
     void Detach(Engine& engine);
 
@@ -84,7 +80,7 @@ private:
     void Open(OverlayKind kind, std::string_view placement, double duration);
     void Close(bool fromButton);
 
-    LocalAdMode mode_;
+    AdsMode mode_;
     bool initialised_ = false;
     std::string appKey_;
     bool interstitialReady_ = false;

@@ -53,8 +53,8 @@ void NormalMatrix(const Mat4& model, float out[9]) {
     float G = b * f - c * e, H = -(a * f - c * d), I = a * e - b * d;
     float det = a * A + b * B + c * C;
     if (det == 0) det = 1;
-    // inverse = adj^T / det; inverse-transpose = cofactor / det. Column-major: column 0 = (A, B, C).
-    float cof[9] = {A, B, C, D, E, F, G, H, I};
+    // inverse-transpose = cofactor matrix / det; its rows are (A B C), (D E F), (G H I), stored by column.
+    float cof[9] = {A, D, G, B, E, H, C, F, I};
     for (int k = 0; k < 9; ++k) out[k] = cof[k] / det;
 }
 

@@ -4,6 +4,7 @@
 // forward and reverse arcs at a few steering angles, pruned on a coarse (x, y, heading) grid, guided by a
 // 2D obstacle-aware distance and finished by shortest forward/reverse curve paths shot at the goal.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <queue>
@@ -41,6 +42,8 @@ struct PlannerParams {
     double steerPenalty = 0.1;
     double heuristicWeight = 1.6;
     double shotRange = 14.0;  // try curve paths to the goal within this distance
+    int shotTries = 8;        // shortest curve paths tried per shot
+    int shotEvery = 4;        // besides new closest approaches, shoot on every n-th expansion
     int maxExpansions = 40000;
 };
 
@@ -53,7 +56,7 @@ struct PlanResult {
 };
 
 class HybridAStar {
-public:
+  public:
     HybridAStar(const ObstacleWorld& world, const CarModel& car, double minX, double minY, double maxX,
                 double maxY, PlannerParams params = {})
         : world_(world), car_(car), p_(params), minX_(minX), minY_(minY) {
@@ -63,9 +66,10 @@ public:
         best_.assign(stamp_.size(), 0.0f);
         hx_ = static_cast<int>(std::ceil((maxX - minX) / kHeuristicCell)) + 1;
         hy_ = static_cast<int>(std::ceil((maxY - minY) / kHeuristicCell)) + 1;
-        // Cells where even the narrowest part of the car (a disc of half its width) cannot stand.
+        // Cells where a disc as wide as the car cannot stand. Only a guide: cells it calls blocked are still
+        // searched, just last.
         blocked_.assign(static_cast<size_t>(hx_) * hy_, 0);
-        double need = car_.width * 0.5 + p_.clearance - kHeuristicCell * 0.75;
+        double need = car_.width * 0.5 + p_.clearance;
         for (int j = 0; j < hy_; ++j) {
             for (int i = 0; i < hx_; ++i) {
                 double x = minX_ + i * kHeuristicCell, y = minY_ + j * kHeuristicCell;
@@ -104,6 +108,7 @@ public:
 
         double goalAngle = std::atan2(goal.area.uy, goal.area.ux);
         double radius = car_.MinRadius();
+        double closest = p_.shotRange;
         while (!open.empty()) {
             Open top = open.top();
             open.pop();
@@ -115,7 +120,9 @@ public:
             if (AtGoal(n.pose, goal)) return Finish(result, top.node, {});
             Box fp = Footprint(n.pose, 0.0);
             double dist = std::hypot(fp.cx - goal.area.cx, fp.cy - goal.area.cy);
-            if (dist < p_.shotRange) {
+            // Shoot at the goal from every node that comes closer than any before, and now and then.
+            if (dist < p_.shotRange && (dist < closest - 0.2 || result.expansions % p_.shotEvery == 0)) {
+                closest = std::min(closest, dist);
                 std::vector<Pose> shot;
                 if (Shoot(n.pose, goal, goalAngle, radius, shot)) return Finish(result, top.node, shot);
             }
@@ -147,7 +154,14 @@ public:
         return result;
     }
 
-private:
+    // Poses of every node of the last search, for drawing what it explored.
+    std::vector<Pose> Explored() const {
+        std::vector<Pose> poses;
+        for (const Node& n : nodes_) poses.push_back(n.pose);
+        return poses;
+    }
+
+  private:
     static constexpr double kHeuristicCell = 0.5;
     static constexpr int kSteers = 5;
     static constexpr double kSteerFractions[kSteers] = {-1.0, -0.5, 0.0, 0.5, 1.0};
@@ -170,7 +184,8 @@ private:
     static Pose Arc(const Pose& q, double s, double k) {
         if (std::fabs(k) < 1e-9) return {q.x + s * std::cos(q.a), q.y + s * std::sin(q.a), q.a};
         double a = q.a + s * k;
-        return {q.x + (std::sin(a) - std::sin(q.a)) / k, q.y - (std::cos(a) - std::cos(q.a)) / k, WrapAngle(a)};
+        return {q.x + (std::sin(a) - std::sin(q.a)) / k, q.y - (std::cos(a) - std::cos(q.a)) / k,
+                WrapAngle(a)};
     }
 
     size_t Key(const Pose& q) const {
@@ -188,8 +203,10 @@ private:
         dist2d_.assign(blocked_.size(), kFar);
         using Item = std::pair<double, int>;
         std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;
-        int gi = std::clamp(static_cast<int>(std::lround((goal.area.cx - minX_) / kHeuristicCell)), 0, hx_ - 1);
-        int gj = std::clamp(static_cast<int>(std::lround((goal.area.cy - minY_) / kHeuristicCell)), 0, hy_ - 1);
+        int gi =
+            std::clamp(static_cast<int>(std::lround((goal.area.cx - minX_) / kHeuristicCell)), 0, hx_ - 1);
+        int gj =
+            std::clamp(static_cast<int>(std::lround((goal.area.cy - minY_) / kHeuristicCell)), 0, hy_ - 1);
         int g = gj * hx_ + gi;
         dist2d_[g] = 0.0;
         queue.push({0.0, g});
@@ -228,35 +245,41 @@ private:
         return std::max(euclid, d - kHeuristicCell);
     }
 
-    // Tries the shortest curve paths from `from` to the goal's centre (both headings).
-    bool Shoot(const Pose& from, const ParkGoal& goal, double goalAngle, double radius, std::vector<Pose>& out) {
-        struct Candidate {
-            RsPath path;
-            Pose target;
-        };
-        std::vector<Candidate> candidates;
+    // Straight-in finishes as well: curve paths to a pose in line with the area, a car length or so out,
+    // followed by a straight drive (forward or back) into it.
+    bool Shoot(const Pose& from, const ParkGoal& goal, double goalAngle, double radius,
+               std::vector<Pose>& out) {
+        std::vector<RsPath> candidates;
+        const double run = car_.length * 0.7, tails[3] = {0.0, run, -run};
+        double c = std::cos(from.a), s = std::sin(from.a), f = car_.wheelbase * 0.5;
         for (int flip = 0; flip < 2; ++flip) {
-            double a = WrapAngle(goalAngle + flip * kPi);
-            double f = car_.wheelbase * 0.5;
-            Pose target{goal.area.cx - f * std::cos(a), goal.area.cy - f * std::sin(a), a};
-            double dx = target.x - from.x, dy = target.y - from.y;
-            double c = std::cos(from.a), s = std::sin(from.a);
-            double lx = (dx * c + dy * s) / radius, ly = (-dx * s + dy * c) / radius;
-            for (const RsPath& p : ReedsSheppPaths(lx, ly, WrapAngle(a - from.a))) candidates.push_back({p, target});
-        }
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Candidate& x, const Candidate& y) { return x.path.Total() < y.path.Total(); });
-        int tries = 0;
-        for (const Candidate& cand : candidates) {
-            if (++tries > 4) break;
-            std::vector<Pose> poses = SamplePath(from, cand.path, radius, p_.sampleSpacing);
-            bool ok = true;
-            for (const Pose& q : poses) {
-                if (!Free(q)) {
-                    ok = false;
-                    break;
+            double a = WrapAngle(goalAngle + flip * kPi), ca = std::cos(a), sa = std::sin(a);
+            for (double tail : tails) {
+                double tx = goal.area.cx - (f + tail) * ca, ty = goal.area.cy - (f + tail) * sa;
+                double dx = tx - from.x, dy = ty - from.y;
+                double lx = (dx * c + dy * s) / radius, ly = (-dx * s + dy * c) / radius;
+                for (RsPath p : ReedsSheppPaths(lx, ly, WrapAngle(a - from.a))) {
+                    if (tail != 0.0) {
+                        p.steer[p.count] = Steer::Straight;
+                        p.length[p.count++] = tail / radius;
+                    }
+                    candidates.push_back(p);
                 }
             }
+        }
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const RsPath& x, const RsPath& y) { return x.Total() < y.Total(); });
+        int tries = 0;
+        for (const RsPath& path : candidates) {
+            if (++tries > p_.shotTries) break;
+            // The segment ends first (a handful of poses that catch most misses), then every sample
+            // walking back from the goal, where the tight part is.
+            std::vector<Pose> ends = SamplePath(from, path, radius, 1e9);
+            bool ok = true;
+            for (auto q = ends.rbegin(); ok && q != ends.rend(); ++q) ok = Free(*q);
+            if (!ok) continue;
+            std::vector<Pose> poses = SamplePath(from, path, radius, p_.sampleSpacing);
+            for (auto q = poses.rbegin(); ok && q != poses.rend(); ++q) ok = Free(*q);
             if (ok) {
                 out = std::move(poses);
                 return true;

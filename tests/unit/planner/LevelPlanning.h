@@ -31,9 +31,13 @@ inline bool BlocksCar(const LevelObject& o) {
     return true;
 }
 
-inline Box ObjectBox(const LevelObject& o) { return MakeBox(o.x, o.z, YawToAngle(o.yaw), o.length, o.width); }
+inline Box ObjectBox(const LevelObject& o) {
+    return MakeBox(o.x, o.z, YawToAngle(o.yaw), o.length, o.width);
+}
 
-inline Box AreaBox(const LevelArea& a) { return MakeBox(a.x, a.z, YawToAngle(a.yaw), a.length, a.width); }
+inline Box AreaBox(const LevelArea& a) {
+    return MakeBox(a.x, a.z, YawToAngle(a.yaw), a.length, a.width);
+}
 
 inline std::unique_ptr<ObstacleWorld> BuildWorld(const LevelData& level) {
     double hx = level.groundSizeX * 0.5, hz = level.groundSizeZ * 0.5;
@@ -68,8 +72,8 @@ inline CourseReport PlanCourse(const LevelData& level, const CarModel& car, Plan
     double hx = level.groundSizeX * 0.5, hz = level.groundSizeZ * 0.5;
     HybridAStar planner(*world, car, -hx, -hz, hx, hz, params);
     double a = YawToAngle(level.spawn.yaw);
-    Pose pose{level.spawn.x - car.wheelbase * 0.5 * std::cos(a), level.spawn.z - car.wheelbase * 0.5 * std::sin(a),
-              a};
+    Pose pose{level.spawn.x - car.wheelbase * 0.5 * std::cos(a),
+              level.spawn.z - car.wheelbase * 0.5 * std::sin(a), a};
     report.spawnFree = planner.Free(pose);
     if (!report.spawnFree) return report;
     for (size_t i = 0; i < level.areas.size(); ++i) {

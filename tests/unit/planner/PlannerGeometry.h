@@ -15,7 +15,9 @@ namespace lw::planner {
 
 inline constexpr double kPi = 3.14159265358979323846;
 
-inline double YawToAngle(double yawDegrees) { return kPi / 2.0 - yawDegrees * kPi / 180.0; }
+inline double YawToAngle(double yawDegrees) {
+    return kPi / 2.0 - yawDegrees * kPi / 180.0;
+}
 
 // Wraps an angle to (-pi, pi].
 inline double WrapAngle(double a) {
@@ -81,7 +83,7 @@ inline bool Contains(const Box& outer, const Box& inner) {
 
 // Solid obstacles of one level, bucketed on a coarse grid.
 class ObstacleWorld {
-public:
+  public:
     ObstacleWorld(double minX, double minY, double maxX, double maxY, double bucket = 2.0)
         : minX_(minX), minY_(minY), bucket_(bucket) {
         nx_ = std::max(1, static_cast<int>(std::ceil((maxX - minX) / bucket)));
@@ -142,7 +144,7 @@ public:
 
     const std::vector<Box>& boxes() const { return boxes_; }
 
-private:
+  private:
     void Cells(const Box& b, int& x0, int& y0, int& x1, int& y1) const {
         double ex = b.hl * std::fabs(b.ux) + b.hw * std::fabs(b.uy);
         double ey = b.hl * std::fabs(b.uy) + b.hw * std::fabs(b.ux);

@@ -19,8 +19,8 @@ namespace lw::planner {
 enum class Steer : char { Left = 'L', Straight = 'S', Right = 'R' };
 
 struct RsPath {
-    std::array<Steer, 5> steer{};
-    std::array<double, 5> length{};  // normalised, signed
+    std::array<Steer, 6> steer{};    // up to five from the families, one more for a caller's tail
+    std::array<double, 6> length{};  // normalised, signed
     int count = 0;
 
     double Total() const {
@@ -32,7 +32,9 @@ struct RsPath {
 
 namespace rs {
 
-inline double Mod2Pi(double a) { return WrapAngle(a); }
+inline double Mod2Pi(double a) {
+    return WrapAngle(a);
+}
 
 inline void Polar(double x, double y, double& r, double& theta) {
     r = std::sqrt(x * x + y * y);
@@ -60,8 +62,9 @@ inline void Advance(double& x, double& y, double& phi, Steer s, double t) {
 }
 
 class Collector {
-public:
-    Collector(double x, double y, double phi, std::vector<RsPath>& out) : x_(x), y_(y), phi_(phi), out_(out) {}
+  public:
+    Collector(double x, double y, double phi, std::vector<RsPath>& out)
+        : x_(x), y_(y), phi_(phi), out_(out) {}
 
     void Add(const char* word, std::initializer_list<double> lengths) {
         RsPath p;
@@ -75,12 +78,14 @@ public:
         // Keep only paths that truly reach the goal.
         double x = 0, y = 0, phi = 0;
         for (int k = 0; k < p.count; ++k) Advance(x, y, phi, p.steer[k], p.length[k]);
-        if (std::fabs(x - x_) > 1e-6 || std::fabs(y - y_) > 1e-6 || std::fabs(Mod2Pi(phi - phi_)) > 1e-6) return;
+        if (std::fabs(x - x_) > 1e-6 || std::fabs(y - y_) > 1e-6 || std::fabs(Mod2Pi(phi - phi_)) > 1e-6)
+            return;
         out_.push_back(p);
     }
 
     // Adds a path found for the goal mirrored in time (x, phi negated) and/or in y (L and R swapped).
-    void AddTransformed(const char* word, std::initializer_list<double> lengths, bool timeflip, bool reflect) {
+    void AddTransformed(const char* word, std::initializer_list<double> lengths, bool timeflip,
+                        bool reflect) {
         char w[6] = {};
         int n = 0;
         for (const char* c = word; *c; ++c, ++n) {
@@ -104,7 +109,7 @@ public:
         }
     }
 
-private:
+  private:
     double x_, y_, phi_;
     std::vector<RsPath>& out_;
 };
@@ -243,24 +248,25 @@ inline std::vector<RsPath> ReedsSheppPaths(double x, double y, double phi) {
     // The same three-arc family driven from the goal back to the start.
     double xb = x * std::cos(phi) + y * std::sin(phi), yb = x * std::sin(phi) - y * std::cos(phi);
     for (int k = 0; k < 4; ++k) {
-            bool timeflip = k & 1, reflect = k & 2;
-            double gx = timeflip ? -xb : xb, gy = reflect ? -yb : yb;
-            double gphi = (timeflip != reflect) ? -phi : phi;
-            double t, u, v;
-            if (rs::LpRmL(gx, gy, gphi, t, u, v)) c.AddTransformed("LRL", {v, u, t}, timeflip, reflect);
-            if (rs::LpRmSmLm(gx, gy, gphi, t, u, v)) {
-                c.AddTransformed("LSRL", {v, u, -0.5 * kPi, t}, timeflip, reflect);
-            }
-            if (rs::LpRmSmRm(gx, gy, gphi, t, u, v)) {
-                c.AddTransformed("RSRL", {v, u, -0.5 * kPi, t}, timeflip, reflect);
-            }
+        bool timeflip = k & 1, reflect = k & 2;
+        double gx = timeflip ? -xb : xb, gy = reflect ? -yb : yb;
+        double gphi = (timeflip != reflect) ? -phi : phi;
+        double t, u, v;
+        if (rs::LpRmL(gx, gy, gphi, t, u, v)) c.AddTransformed("LRL", {v, u, t}, timeflip, reflect);
+        if (rs::LpRmSmLm(gx, gy, gphi, t, u, v)) {
+            c.AddTransformed("LSRL", {v, u, -0.5 * kPi, t}, timeflip, reflect);
+        }
+        if (rs::LpRmSmRm(gx, gy, gphi, t, u, v)) {
+            c.AddTransformed("RSRL", {v, u, -0.5 * kPi, t}, timeflip, reflect);
+        }
     }
     rs::Symmetric(c, x, y, phi, rs::LpRupLumRm, "LRLR", 1);
     rs::Symmetric(c, x, y, phi, rs::LpRumLumRp, "LRLR", 2);
     rs::Symmetric(c, x, y, phi, rs::LpRmSmLm, "LRSL", 3);
     rs::Symmetric(c, x, y, phi, rs::LpRmSmRm, "LRSR", 3);
     rs::Symmetric(c, x, y, phi, rs::LpRmSLmRp, "LRSLR", 4);
-    std::sort(paths.begin(), paths.end(), [](const RsPath& a, const RsPath& b) { return a.Total() < b.Total(); });
+    std::sort(paths.begin(), paths.end(),
+              [](const RsPath& a, const RsPath& b) { return a.Total() < b.Total(); });
     return paths;
 }
 
@@ -268,6 +274,7 @@ inline std::vector<RsPath> ReedsSheppPaths(double x, double y, double phi) {
 inline std::vector<Pose> SamplePath(const Pose& start, const RsPath& path, double radius, double spacing) {
     std::vector<Pose> poses;
     double x = 0, y = 0, phi = 0;
+    const double c = std::cos(start.a), s = std::sin(start.a);
     for (int i = 0; i < path.count; ++i) {
         double len = path.length[i];
         int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(len) * radius / spacing)));
@@ -275,7 +282,6 @@ inline std::vector<Pose> SamplePath(const Pose& start, const RsPath& path, doubl
         for (int k = 1; k <= steps; ++k) {
             double px = sx, py = sy, pphi = sphi;
             rs::Advance(px, py, pphi, path.steer[i], len * k / steps);
-            double c = std::cos(start.a), s = std::sin(start.a);
             poses.push_back({start.x + radius * (px * c - py * s), start.y + radius * (px * s + py * c),
                              WrapAngle(start.a + pphi)});
             if (k == steps) x = px, y = py, phi = pphi;

@@ -1,0 +1,132 @@
+#include "app/GameRun.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "content/Scenes.h"
+#include "engine/console/Console.h"
+#include "engine/core/Culture.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsStore.h"
+#include "platform/headless/HeadlessLoop.h"
+
+#ifndef LW_CONTENT_DIR
+#define LW_CONTENT_DIR "content"
+#endif
+
+namespace lw {
+
+namespace {
+
+// Delivers the answers of the app's web client at frame step 6.
+class HttpPoller final : public FrameService {
+public:
+    explicit HttpPoller(HttpClient& http) : http_(http) {}
+    void OnFrame(Engine&) override { http_.Poll(); }
+
+private:
+    HttpClient& http_;
+};
+
+int Fail(const std::string& message) {
+    std::cerr << "lotwright: " << message << '\n';
+    return 2;
+}
+
+uint64_t DrawSeed() {
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+int RunGame(AppOptions& options) {
+    GameOptions& g = options.game;
+    if (!g.headless) return Fail("this build has no window yet; run it with --headless");
+    if (!options.screenshot.empty()) return Fail("--screenshot: screenshot needs a window");
+
+    // The script is read and checked before anything starts, so a bad line costs nothing.
+    std::string scriptName;
+    std::string scriptText;
+    if (options.script == "-") {
+        scriptName = "stdin";
+    } else if (!options.script.empty()) {
+        std::ifstream in(options.script, std::ios::binary);
+        if (!in) return Fail("--script " + options.script + ": cannot read the file");
+        std::ostringstream text;
+        text << in.rdbuf();
+        scriptText = text.str();
+        scriptName = options.script;
+    }
+
+    if (!options.logFile.empty() && !Log::SetFile(options.logFile))
+        return Fail("--log-file " + options.logFile + ": cannot open the file for writing");
+
+    if (!options.seedGiven) g.seed = DrawSeed();
+    if (const char* content = std::getenv("LOTWRIGHT_CONTENT"); content && *content) g.contentDir = content;
+    else g.contentDir = LW_CONTENT_DIR;
+    const Culture* culture = Culture::Find(g.culture);
+    Culture::SetCurrent(culture ? *culture : Culture::FromName(g.culture));
+
+    PrefsStore store;
+    store.Open(g.dataDir);  // a store that cannot use its file logs why and runs in memory
+    Prefs::Use(&store);
+    HttpClient http;
+    http.SetOffline(g.offline);
+    g.http = &http;
+    HttpPoller poller(http);
+
+    int code = 0;
+    {
+        Engine engine;
+        engine.SetPrefs(&store);
+        engine.AddService(&poller);
+        engine.app.systemLanguage = g.systemLanguage;
+        engine.app.deviceWidth = g.screenWidth;
+        engine.app.deviceHeight = g.screenHeight;
+        engine.app.SetResolution(g.screenWidth, g.screenHeight, true);
+        if (g.offline) engine.app.internetReachability = NetworkReachability::NotReachable;
+
+        RegisterScenes(engine, g);
+        if (g.startScene >= engine.sceneCount()) {
+            code = Fail("--scene " + std::to_string(g.startScene) + ": the game has " +
+                        std::to_string(engine.sceneCount()) + " scenes (0.." +
+                        std::to_string(engine.sceneCount() - 1) + ")");
+        } else {
+            std::unique_ptr<Console> console;
+            if (!scriptName.empty()) {
+                console = std::make_unique<Console>(engine, scriptName);
+                console->SetHttpClient(&http);
+                if (options.script == "-") {
+                    console->SetLineSource([](std::string& line) { return static_cast<bool>(std::getline(std::cin, line)); });
+                } else {
+                    console->LoadScript(scriptText);
+                }
+            }
+            if (console && console->finished()) {
+                code = console->exitCode();  // a bad line: nothing runs
+            } else {
+                engine.LoadSceneNow(g.startScene);
+                HeadlessSettings settings;
+                settings.dt = g.dt;
+                settings.maxFrames = options.frames;
+                code = RunHeadless(engine, console.get(), settings);
+            }
+            if (console && !console->message().empty()) std::cerr << console->message() << '\n';
+        }
+        engine.Shutdown();  // commits the saved data
+        engine.RemoveService(&poller);
+    }
+    Prefs::Use(nullptr);
+    store.Close();
+    Log::SetFile("");
+    return code;
+}
+
+}  // namespace lw

@@ -1,0 +1,119 @@
+#include "app/WindowRun.h"
+
+#include <memory>
+#include <sstream>
+
+#include "engine/console/Console.h"
+#include "engine/console/ConsoleTokenizer.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+#if LW_HAVE_SDL
+#include "platform/sdl/Window.h"
+#endif
+
+namespace lw {
+
+#if LW_HAVE_SDL
+
+bool WindowBuilt() { return true; }
+
+namespace {
+
+// Lines typed into the window's console. Each failure is shown and the next line starts afresh.
+class TypedConsole {
+public:
+    TypedConsole(Engine& engine, HttpClient& http) : engine_(engine), http_(http) {}
+
+    std::string Run(const std::string& line) {
+        std::vector<std::string> args;
+        std::string error;
+        if (TokenizeConsoleLine(line, args, error) && args.size() == 1 && args[0] == "quit") {
+            engine_.app.Quit();
+            return "";
+        }
+        if (!console_ || console_->finished()) {
+            console_ = std::make_unique<Console>(engine_, "console");
+            console_->SetEndAtLastLine(false);
+            console_->SetHttpClient(&http_);
+            console_->SetOutput(&out_);
+        }
+        out_.str("");
+        console_->AddLine(line, ++lines_);
+        console_->Advance();  // commands that need no frames are done at once
+        return Answer();
+    }
+    void BeforeFrame() {
+        if (console_ && !console_->finished()) console_->Advance();
+    }
+    void AfterTick() {
+        if (!console_ || console_->finished()) return;
+        console_->FrameDone();
+        if (console_->finished() && !console_->message().empty()) Log::Warning(console_->message());
+    }
+
+private:
+    std::string Answer() {
+        std::string text = out_.str();
+        if (console_->finished() && !console_->message().empty()) text += console_->message();
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        return text;
+    }
+
+    Engine& engine_;
+    HttpClient& http_;
+    std::unique_ptr<Console> console_;
+    std::ostringstream out_;
+    int lines_ = 0;
+};
+
+}  // namespace
+
+int RunWindowGame(Engine& engine, const AppOptions& options, Console* script, HttpClient& http) {
+    if (!DisplayAvailable()) {
+        Log::Error("No display to open a window on; run with --headless.");
+        return 2;
+    }
+    TypedConsole typed(engine, http);
+    WindowOptions w;
+    if (options.screenGiven) {
+        w.width = options.game.screenWidth;
+        w.height = options.game.screenHeight;
+    }
+    w.frames = options.frames > 0 ? options.frames : 0;
+    w.screenshot = options.screenshot;
+    w.runLine = [&typed](Engine&, const std::string& line) { return typed.Run(line); };
+    // A script that has ended runs one more frame, so a screenshot it asked for last is still drawn.
+    bool ending = false;
+    w.beforeFrame = [&](Engine&, int& exitCode) {
+        typed.BeforeFrame();
+        if (!script) return true;
+        if (script->Advance()) return true;
+        if (!ending) {
+            ending = true;
+            return true;
+        }
+        exitCode = script->exitCode();
+        return false;
+    };
+    w.afterTick = [&](Engine&) {
+        if (script && !ending) script->FrameDone();
+        typed.AfterTick();
+    };
+    int code = RunWindowed(engine, w);
+    if (script && !script->finished()) script->Stop(0);  // the player closed the window
+    return script && script->exitCode() != 0 ? script->exitCode() : code;
+}
+
+#else
+
+bool WindowBuilt() { return false; }
+
+int RunWindowGame(Engine&, const AppOptions&, Console*, HttpClient&) {
+    Log::Error("This build has no window; run with --headless.");
+    return 2;
+}
+
+#endif
+
+}  // namespace lw

@@ -1,0 +1,106 @@
+#pragma once
+// The automation console: runs a script of console commands against a running engine.
+//
+// The console does not own the frame loop. The loop asks Advance() before each frame: it runs commands
+// until one of them needs frames to pass ("frames", "seconds", "until", "key", "load", "drag"), the script
+// ends or a command fails. After each Engine::Tick the loop calls FrameDone(). So the headless loop and the
+// window share the console:
+//
+//   while (console.Advance() && !engine.app.quitRequested()) { engine.Tick(dt); console.FrameDone(); }
+//
+// Exit codes: 0 the script ended or said "quit"; 1 an "expect" failed (or an "until" timed out, or a
+// "tap" hit a button the player could not tap); 2 a bad line, an unknown command, a path that names no
+// object, or a command this build cannot do. Each failure message names the script and line:
+// `script:12: expected text "78,200", found "00"`.
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "engine/console/ConsoleCommand.h"
+#include "engine/core/Handle.h"
+
+namespace lw {
+
+class Engine;
+class GameObject;
+class HttpClient;
+
+class Console {
+public:
+    // `scriptName` names the script in messages ("script" for the file as given on the command line, "stdin").
+    Console(Engine& engine, std::string scriptName);
+
+    // Checks every line of a whole script and queues its commands. A bad line ends the console at once with
+    // exit code 2 (nothing of the script runs); returns false then.
+    bool LoadScript(std::string_view text);
+    // Checks and queues one line (`number` is its line number); false, with exit code 2, if it is bad.
+    bool AddLine(std::string_view line, int number);
+    // Where lines come from once the queued ones are used up (standard input). Returns false at its end.
+    void SetLineSource(std::function<bool(std::string& line)> source) { source_ = std::move(source); }
+    // With no lines left and no source, the console has ended (true, the default) or waits for more
+    // (false: the window's console, fed by the player).
+    void SetEndAtLastLine(bool end) { endAtLastLine_ = end; }
+
+    // Where "print" and "tree" write (default std::cout).
+    void SetOutput(std::ostream* out) { out_ = out; }
+    // The app's web client, switched by "net online|offline".
+    void SetHttpClient(HttpClient* http) { http_ = http; }
+
+    // Runs commands until one needs frames; true while it needs frames (tick the engine, then FrameDone()).
+    bool Advance();
+    void FrameDone();
+
+    bool finished() const { return finished_; }
+    int exitCode() const { return exitCode_; }
+    // The failure message ("script:12: ..."), empty when the console ended with exit code 0.
+    const std::string& message() const { return message_; }
+    // Line number of the command running or last run.
+    int currentLine() const { return line_; }
+
+    // Ends the console (the game quit, the window closed).
+    void Stop(int exitCode, std::string message = {});
+
+private:
+    struct Wait {
+        enum class Kind { None, Frames, Seconds, Until, KeyUp, Drag };
+        Kind kind = Kind::None;
+        long frames = 0;
+        double start = 0;
+        double seconds = 0;
+        ConsolePredicate predicate;
+        Key key = Key::None;
+        int step = 0;
+        float dx = 0, dy = 0;
+    };
+
+    bool NextCommand(ConsoleCommand& out);
+    void Execute(const ConsoleCommand& c);
+    void Fail(int exitCode, const std::string& what);
+    GameObject* Require(const std::string& path);
+    bool CheckWait();
+    void RunTap(const ConsoleCommand& c);
+    void RunPointer(const ConsoleCommand& c);
+    void RunDragStep();
+    void RunPlace(const ConsoleCommand& c);
+    void RunPref(const ConsoleCommand& c);
+    void RunNet(bool online);
+
+    Engine& engine_;
+    std::string scriptName_;
+    std::deque<ConsoleCommand> queue_;
+    std::function<bool(std::string&)> source_;
+    int sourceLine_ = 0;
+    bool endAtLastLine_ = true;
+    std::ostream* out_;
+    HttpClient* http_ = nullptr;
+    Wait wait_;
+    Handle<GameObject> pointerTarget_;  // the object of the last "pointer PATH enter"
+    bool finished_ = false;
+    int exitCode_ = 0;
+    std::string message_;
+    int line_ = 0;
+};
+
+}  // namespace lw

@@ -1,0 +1,151 @@
+#include "engine/console/ConsoleWidgets.h"
+
+#include "engine/console/ConsoleCommand.h"
+#include "engine/console/ConsoleTokenizer.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+namespace lw {
+
+namespace {
+
+std::string N(float v) { return FormatConsoleNumber(v); }
+std::string B(bool v) { return v ? "true" : "false"; }
+std::string Quoted(const std::string& s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+std::string ColorText(const Color& c) { return N(c.r) + " " + N(c.g) + " " + N(c.b) + " " + N(c.a); }
+
+// The first enabled pointer handler on the object or above it (what a touch on the object reaches).
+PointerHandler* HandlerAtOrAbove(GameObject& o) {
+    for (GameObject* g = &o; g; g = g->parent())
+        for (auto& c : g->components())
+            if (c->IsAlive() && c->enabled())
+                if (auto* h = dynamic_cast<PointerHandler*>(c.get())) return h;
+    return nullptr;
+}
+
+PointerEventData EventAt(const GameObject& o) {
+    PointerEventData e;
+    if (auto* rt = o.GetComponent<RectTransform>()) e.position = e.pressPosition = rt->WorldRect().center();
+    return e;
+}
+
+}  // namespace
+
+std::optional<std::string> ConsoleWidgets::Text(const GameObject& o) {
+    if (auto* t = o.GetComponent<lw::Text>()) return t->text;
+    return std::nullopt;
+}
+
+std::optional<Color> ConsoleWidgets::ColorOf(const GameObject& o) {
+    if (auto* t = o.GetComponent<lw::Text>()) return t->color;
+    if (auto* i = o.GetComponent<Image>()) return i->color;
+    return std::nullopt;
+}
+
+std::optional<float> ConsoleWidgets::Value(const GameObject& o) {
+    if (auto* s = o.GetComponent<Slider>()) return s->value;
+    if (auto* s = o.GetComponent<Scrollbar>()) return s->value;
+    return std::nullopt;
+}
+
+std::optional<float> ConsoleWidgets::Fill(const GameObject& o) {
+    if (auto* i = o.GetComponent<Image>()) return i->fillAmount;
+    return std::nullopt;
+}
+
+std::optional<bool> ConsoleWidgets::Interactable(const GameObject& o) {
+    if (auto* s = o.GetComponent<Selectable>()) return s->IsInteractable();
+    return std::nullopt;
+}
+
+ConsoleWidgets::TapResult ConsoleWidgets::Tap(GameObject& o) {
+    auto* selectable = o.GetComponent<Selectable>();
+    if (!selectable && !HandlerAtOrAbove(o)) return TapResult::NoButton;
+    if (EventSystem* events = EventSystem::current()) {
+        if (events->TapObject(&o)) return TapResult::Tapped;
+    } else if (selectable && selectable->CanBeTapped()) {
+        selectable->OnTap();
+        return TapResult::Tapped;
+    }
+    // Why the player could not have tapped it.
+    if (!o.activeInHierarchy() || (selectable && !selectable->enabled())) return TapResult::Inactive;
+    if (selectable && !selectable->IsInteractable()) return TapResult::NotInteractable;
+    return TapResult::Blocked;
+}
+
+void ConsoleWidgets::PointerEnter(GameObject& o) {
+    if (EventSystem* events = EventSystem::current()) {
+        events->PointerEnter(&o);
+    } else if (PointerHandler* h = HandlerAtOrAbove(o)) {
+        h->OnPointerEnter(EventAt(o));
+    }
+}
+
+void ConsoleWidgets::PointerExit(GameObject& o) {
+    if (EventSystem* events = EventSystem::current()) {
+        events->PointerExit(&o);
+    } else if (PointerHandler* h = HandlerAtOrAbove(o)) {
+        h->OnPointerExit(EventAt(o));
+    }
+}
+
+std::optional<Vec2> ConsoleWidgets::CanvasCenter(const GameObject& o) {
+    if (auto* rt = o.GetComponent<RectTransform>()) return rt->WorldRect().center();
+    return std::nullopt;
+}
+
+void ConsoleWidgets::Describe(const GameObject& o, std::vector<std::string>& lines) {
+    for (const auto& c : o.components()) {
+        if (!c->IsAlive()) continue;
+        Component* comp = c.get();
+        if (auto* t = dynamic_cast<lw::Text*>(comp)) {
+            lines.push_back("Text " + Quoted(t->text) + " color " + ColorText(t->color));
+        } else if (auto* i = dynamic_cast<Image*>(comp)) {
+            lines.push_back("Image " + Quoted(i->sprite) + " color " + ColorText(i->color) + " fill " +
+                            N(i->fillAmount));
+        } else if (auto* b = dynamic_cast<Button*>(comp)) {
+            lines.push_back("Button interactable " + B(b->IsInteractable()) + " tappable " + B(b->CanBeTapped()) +
+                            " actions " + std::to_string(b->onClick.listenerCount()));
+        } else if (auto* s = dynamic_cast<Slider*>(comp)) {
+            lines.push_back("Slider value " + N(s->value) + " (" + N(s->minValue) + ".." + N(s->maxValue) +
+                            ") interactable " + B(s->IsInteractable()));
+        } else if (auto* s = dynamic_cast<Scrollbar*>(comp)) {
+            lines.push_back("Scrollbar value " + N(s->value) + " size " + N(s->size) + " interactable " +
+                            B(s->IsInteractable()));
+        } else if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
+            lines.push_back("CanvasGroup alpha " + N(g->alpha) + " interactable " + B(g->interactable) +
+                            " blocksRaycasts " + B(g->blocksRaycasts));
+        } else if (auto* r = dynamic_cast<RectTransform*>(comp)) {
+            Rect w = r->WorldRect();
+            lines.push_back("RectTransform rect " + N(w.x) + " " + N(w.y) + " " + N(w.width) + " " + N(w.height));
+        }
+    }
+}
+
+std::string ConsoleWidgets::Summary(const GameObject& o) {
+    std::string out;
+    auto add = [&](const std::string& s) { out += (out.empty() ? "" : "  ") + s; };
+    if (auto* t = o.GetComponent<lw::Text>()) add("text " + Quoted(t->text));
+    if (auto* b = o.GetComponent<Button>()) add(b->IsInteractable() ? "[Button]" : "[Button, not interactable]");
+    if (auto* s = o.GetComponent<Slider>()) add("[Slider " + N(s->value) + "]");
+    if (auto* s = o.GetComponent<Scrollbar>()) add("[Scrollbar " + N(s->value) + "]");
+    if (auto* i = o.GetComponent<Image>(); i && i->type == ImageType::Filled) add("[fill " + N(i->fillAmount) + "]");
+    return out;
+}
+
+}  // namespace lw

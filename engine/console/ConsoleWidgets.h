@@ -1,0 +1,44 @@
+#pragma once
+// What the console reads from and does to the UI widgets of an object (engine/ui), in one place.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace lw {
+
+class GameObject;
+
+class ConsoleWidgets {
+public:
+    // Text of the object's Text.
+    static std::optional<std::string> Text(const GameObject& o);
+    // Colour of the object's Text, else of its Image.
+    static std::optional<Color> ColorOf(const GameObject& o);
+    // Value of the object's Slider, else of its Scrollbar.
+    static std::optional<float> Value(const GameObject& o);
+    // Fill amount of the object's Image.
+    static std::optional<float> Fill(const GameObject& o);
+    // The object's Button (or other selectable widget) is interactable.
+    static std::optional<bool> Interactable(const GameObject& o);
+
+    enum class TapResult { Tapped, NoButton, Inactive, NotInteractable, Blocked };
+    // Taps the object's Button as a player would: only an active, interactable button that no canvas group
+    // blocks is clicked.
+    static TapResult Tap(GameObject& o);
+
+    // Pointer entering / leaving the object, as the event system reports it to the first pointer handler at
+    // or above the object (directly to that handler when the scene has no event system).
+    static void PointerEnter(GameObject& o);
+    static void PointerExit(GameObject& o);
+    // Centre of the object's rectangle on the reference canvas (nullopt without a RectTransform).
+    static std::optional<Vec2> CanvasCenter(const GameObject& o);
+
+    // "print": one line per widget ("Text \"00\" color 1 1 1 1").
+    static void Describe(const GameObject& o, std::vector<std::string>& lines);
+    // "tree": the widget values worth showing beside the object's name, or "".
+    static std::string Summary(const GameObject& o);
+};
+
+}  // namespace lw

@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace lw {
+
+void Button::OnPointerClick(const PointerEventData&) {
+    if (isActiveAndEnabled() && IsInteractable()) Click();
+}
+
+}  // namespace lw

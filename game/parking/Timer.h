@@ -1,0 +1,30 @@
+#pragma once
+// The countdown of a timed level: writes the time display and ends the level when the time is up.
+#include <cstddef>
+
+#include "engine/core/Component.h"
+
+namespace lw {
+
+class Text;
+
+class Timer : public Component {
+public:
+    Text* timerText = nullptr;
+    float startTime = -1;
+    float timeLeft = 0;
+    float extraTime = 0;
+
+    void Start() override;
+    void Update() override;
+
+    // "MM:SS" of the remaining seconds, shown as whole seconds rounded up (a countdown shows 00:01 for
+    // its last second and 00:00 only at its end); minutes keep at least two digits. Returns the length.
+    static size_t FormatRemaining(float seconds, char* out, size_t cap);
+
+private:
+    void ReadStartTime();
+    char buffer_[24] = {};
+};
+
+}  // namespace lw

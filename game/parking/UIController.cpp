@@ -1,0 +1,281 @@
+#include "game/parking/UIController.h"
+
+#include <vector>
+
+#include "content/LevelFormat.h"
+#include "engine/core/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/parking/CrashSystem.h"
+#include "game/parking/DisplayCrash.h"
+#include "game/parking/LevelController.h"
+#include "game/parking/Timer.h"
+#include "game/services/AdService.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/RewardDispatcher.h"
+#include "game/shell/GameRandom.h"
+
+namespace lw {
+
+namespace {
+void Show(GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+int SelectedLevel() { return Prefs::GetInt("SelectedLevel", 0); }
+bool IsLastLevel(int level) { return level >= kLevelCount; }
+}  // namespace
+
+int UIController::LevelReward() { return Prefs::GetInt("Level" + std::to_string(SelectedLevel()) + " cost", 0); }
+
+void UIController::BindRewards() {
+    RewardDispatcher::Bind("ContinueFree", [] {
+        if (UIController* ui = Instance.Get()) ui->ContinueFreeReward();
+    });
+    RewardDispatcher::Bind("x3MoreReward", [] {
+        if (UIController* ui = Instance.Get()) ui->x3MoreRewarded();
+    });
+}
+
+void UIController::SetButtonInteractable(GameObject* object, bool on) {
+    if (!object) return;
+    if (auto* b = object->GetComponent<Button>()) b->interactable = on;
+}
+
+void UIController::SetHeaderText(RectTransform* header, std::string_view text) {
+    if (!header) return;
+    if (auto* t = header->gameObject().GetComponentInChildren<Text>(true)) t->SetText(text);
+}
+
+void UIController::Awake() {
+    if (!Instance) Instance.Set(this);
+    BindRewards();
+    levelController = gameObject().GetComponent<LevelController>();
+
+    wallet.ReadStartingFigures();
+
+    Show(topPanel, false);
+    Show(drivingControlsCanvas, true);
+    for (GameObject* o : {levelCompletedMenu, gameOverMenu, matchBetter, parkingCanBeCompletedSign, slowDownSign,
+                          pauseMenu, settingsMenu, notEnoughMoneyPanel})
+        Show(o, false);
+
+    if (gameOverHeader) firstPos1 = gameOverHeader->anchoredPosition;
+    if (gameOverPanel) firstPos2 = gameOverPanel->anchoredPosition;
+
+    SetButtonInteractable(replayButton_GO, false);
+    SetButtonInteractable(mainMenuButton_GO, false);
+
+    int level = SelectedLevel();
+    if (level == -1 || level == -2) Show(skipLevelButton, false);
+    // There is no level after the last one: no way on to it.
+    if (IsLastLevel(level)) {
+        Show(nextLevelButton, false);
+        Show(skipLevelButton, false);
+        Show(skipLevelButton_GO, false);
+    }
+
+    ToggleAllAudios(true);
+}
+
+void UIController::Update() { wallet.SetMoneyAndGold(); }
+
+void UIController::LevelCompleted() {
+    if (isPaused) return;
+    Ads::EnsureInterstitialLoaded();
+    Show(drivingControlsCanvas, false);
+
+    int reward = LevelReward();
+    if (x3MoreRewardText) x3MoreRewardText->SetText("+" + FormatGrouped(2LL * reward));
+    Show(topPanel, true);
+    Show(levelCompletedMenu, true);
+
+    if (levelCompletedHeader) Tweens::AnchorPos(*levelCompletedHeader, kHeaderShownPosition, kSlideSeconds);
+    if (levelCompletedPanel) Tweens::AnchorPos(*levelCompletedPanel, kCompletedPanelShownPosition, kSlideSeconds);
+
+    const Language& language = LanguageManager::Current();
+    if (rewardText) rewardText->SetText("");
+    if (congratulationsText) congratulationsText->SetText("");
+    SetHeaderText(levelCompletedHeader, "");
+    if (congratulationsText)
+        Tweens::TypeText(*congratulationsText, language.congratulations, kTypingSeconds, true)->SetEase(Ease::Linear);
+    if (rewardText)
+        Tweens::TypeText(*rewardText, language.reward + std::to_string(reward), kTypingSeconds, true)
+            ->SetEase(Ease::Linear);
+    SetHeaderText(levelCompletedHeader, language.levelCompleted);
+
+    // The reward is stored now, so leaving this screen at once loses nothing; the count plays a second later.
+    Wallet::Commit("Money", false, reward);
+    Tweens::DelayedCall(
+        *this, kRewardDelaySeconds, [this, reward] { wallet.PlayCount("Money", false, reward); }, true);
+}
+
+void UIController::x3MoreReward() { Ads::ShowRewardedVideo("x3MoreReward"); }
+
+void UIController::x3MoreRewarded() {
+    wallet.MoneyTransaction("Money", false, Wallet::Apply(LevelReward(), false, LevelReward()));
+    SetButtonInteractable(x3MoreRewardButton, false);
+    rewardedWatched = true;
+}
+
+void UIController::Disablex3MoreRewards() { SetButtonInteractable(x3MoreRewardButton, false); }
+
+void UIController::GameOver() {
+    if ((gameOverMenu && gameOverMenu->activeSelf()) || isPaused) return;
+    Ads::EnsureInterstitialLoaded();
+    Show(drivingControlsCanvas, false);
+    Show(topPanel, true);
+    Show(gameOverMenu, true);
+    Show(matchBetter, false);
+    Show(parkingCanBeCompletedSign, false);
+
+    SetButtonInteractable(replayButton_GO, false);
+    SetButtonInteractable(mainMenuButton_GO, false);
+
+    if (gameOverHeader) {
+        gameOverHeader->anchoredPosition = firstPos1;
+        Tweens::AnchorPos(*gameOverHeader, kHeaderShownPosition, kSlideSeconds);
+    }
+    if (gameOverPanel) {
+        gameOverPanel->anchoredPosition = firstPos2;
+        Tweens::AnchorPos(*gameOverPanel, kGameOverPanelShownPosition, kSlideSeconds);
+    }
+
+    LevelController* lc = LevelController::Instance.Get();
+    const Language& language = LanguageManager::Current();
+    SetHeaderText(gameOverHeader, lc && lc->timeMode ? language.gameOver_TimeMode : language.gameOver);
+
+    Tweens::DelayedCall(
+        *this, kGameOverButtonsLockSeconds,
+        [this] {
+            SetButtonInteractable(replayButton_GO, true);
+            SetButtonInteractable(mainMenuButton_GO, true);
+        },
+        true);
+
+    if (GameRandom::Get().Range(0, 4) == 1) Ads::ShowInterstitial();
+}
+
+void UIController::ContinueFree() { Ads::ShowRewardedVideo("ContinueFree"); }
+
+void UIController::ContinueFreeReward() {
+    Show(gameOverMenu, false);
+    Show(drivingControlsCanvas, true);
+    Show(topPanel, false);
+
+    LevelController* lc = LevelController::Instance.Get();
+    if (lc && lc->timeMode) {
+        if (auto* timer = gameObject().GetComponent<Timer>()) timer->extraTime = kContinueExtraSeconds;
+    }
+    if (lc) lc->stopTimer = false;
+
+    LevelController* own = levelController ? levelController : lc;
+    if (own && own->currentCar) {
+        if (auto* crashes = own->currentCar->GetComponentInChildren<CrashSystem>(true)) crashes->crash = 0;
+    }
+    if (own && own->crashDisplayer) own->crashDisplayer->UpdateText();
+
+    DisableContinueFree();
+}
+
+void UIController::DisableContinueFree() {
+    if (continueFreeButton) continueFreeButton->interactable = false;
+}
+
+void UIController::NextLevel() {
+    int level = SelectedLevel();
+    if (IsLastLevel(level)) {
+        Log::Info("There is no level after level " + std::to_string(level) + ".");
+        return;
+    }
+    if (level != 1 && !rewardedWatched) Ads::ShowInterstitial();
+    Prefs::SetInt("SelectedLevel", level + 1);
+    ChangeScene(2);
+}
+
+void UIController::SkipLevel(int amount) {
+    int level = SelectedLevel();
+    if (IsLastLevel(level)) {
+        Log::Info("There is no level after level " + std::to_string(level) + ".");
+        return;
+    }
+    if (Prefs::GetInt("Gold", 0) < amount) {
+        Show(notEnoughMoneyPanel, true);
+        return;
+    }
+    Prefs::SetInt("Level " + std::to_string(level + 1), 1);
+    Prefs::SetInt("SelectedLevel", level + 1);
+    Prefs::SetInt("Gold", Wallet::Apply(Prefs::GetInt("Gold", 0), true, amount));
+    if (isPaused) Time::SetTimeScale(1);
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get()) analytics->DesignEvent("SkipLevel");
+    ChangeScene(2);
+}
+
+void UIController::Restart() {
+    if (isPaused) Time::SetTimeScale(1);
+    ChangeScene(2);
+    Ads::ShowInterstitial();
+}
+
+void UIController::MainMenu() {
+    if (isPaused) Time::SetTimeScale(1);
+    ChangeScene(1);
+}
+
+void UIController::Pause() {
+    isPaused = true;
+    ToggleAllAudios(false);
+    Time::SetTimeScale(0);
+    if (LevelController* lc = LevelController::Instance.Get()) lc->stopTimer = true;
+    Show(drivingControlsCanvas, false);
+    Show(pauseMenu, true);
+}
+
+void UIController::Resume() {
+    isPaused = false;
+    Time::SetTimeScale(1);
+    ToggleAllAudios(true);
+    if (LevelController* lc = LevelController::Instance.Get()) lc->stopTimer = false;
+    Show(pauseMenu, false);
+    Show(drivingControlsCanvas, true);
+}
+
+void UIController::Settings() {
+    if (settingsMenu) settingsMenu->SetActive(!settingsMenu->activeSelf());
+}
+
+void UIController::ToggleAllAudios(bool on) {
+    bool present = Prefs::HasKey("Sound");
+    int sound = Prefs::GetInt("Sound", 1);
+    if (present && sound != 0 && sound != 1) return;
+    bool play = on && sound == 1;
+    std::vector<AudioSource*> sources;
+    const Scene& scene = engine().scene();
+    for (size_t i = 0; i < scene.rootCount(); ++i) scene.root(i)->GetComponentsInChildren<AudioSource>(sources);
+    for (AudioSource* source : sources) {
+        if (!source->isActiveAndEnabled()) continue;
+        if (play)
+            source->Play();
+        else
+            source->Stop();
+    }
+}
+
+void UIController::ChangeScene(int sceneIndex) {
+    loader_.loadingScreen = loadingScreen;
+    loader_.loadingSlider = loadingSlider;
+    loader_.carLoadingIcon = carLoadingIcon;
+    loader_.loadingText = loadingText;
+    loader_.ChangeScene(*this, sceneIndex);
+}
+
+}  // namespace lw

@@ -1,0 +1,29 @@
+#pragma once
+// Frame-time figures of the window: frames per second and where the main thread's time goes.
+#include <string>
+
+namespace lw {
+
+struct FrameStats {
+    // Sums over the current period, in milliseconds.
+    double frameMs = 0, tickMs = 0, collectMs = 0, submitMs = 0, swapMs = 0;
+    long frames = 0;
+    // Whole run.
+    double totalSeconds = 0;
+    long totalFrames = 0;
+    double totalTickMs = 0, totalCollectMs = 0, totalSubmitMs = 0, totalSwapMs = 0;
+
+    void Add(double frame, double tick, double collect, double submit, double swap) {
+        frameMs += frame, tickMs += tick, collectMs += collect, submitMs += submit, swapMs += swap;
+        ++frames;
+        totalSeconds += frame / 1000.0;
+        ++totalFrames;
+        totalTickMs += tick, totalCollectMs += collect, totalSubmitMs += submit, totalSwapMs += swap;
+    }
+    // "fps 58.2 | frame 17.2 ms | game 0.41 | gather 0.12 | draw calls 1.9 | present 14.6" for the period.
+    std::string Describe() const;
+    std::string DescribeTotal() const;
+    void ResetPeriod() { frameMs = tickMs = collectMs = submitMs = swapMs = 0, frames = 0; }
+};
+
+}  // namespace lw

@@ -1,0 +1,35 @@
+#include "platform/sdl/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/console/ConsoleHooks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/sdl/GlHeaders.h"
+#include "platform/sdl/WindowSession.h"
+
+namespace lw {
+
+bool DisplayAvailable() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    bool ok = SDL_GetNumVideoDisplays() > 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return ok;
+}
+
+int RunWindowed(Engine& engine, const WindowOptions& options) {
+    WindowSession session(engine, options);
+    if (!session.Open()) return 1;
+    return session.Run();
+}
+
+}  // namespace lw

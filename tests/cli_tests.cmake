@@ -1,0 +1,66 @@
+# Included from tests/CMakeLists.txt: the app's unit tests link the app library, and the binary's
+# command line and console messages are checked through tests/run_cli.cmake.
+if(TARGET lw_unit_tests AND TARGET lw_app)
+  target_link_libraries(lw_unit_tests PRIVATE lw_app)
+endif()
+
+if(TARGET lotwright)
+  set(LW_SCENARIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+  set(LW_CLI_WORK ${CMAKE_CURRENT_BINARY_DIR}/cli-data)
+  # lw_cli_test(NAME EXIT REGEX [INPUT file] [ENV a=b|c=d] [CLEAN dir] ARGS arg...)
+  function(lw_cli_test name exit regex)
+    cmake_parse_arguments(T "" "INPUT;ENV;CLEAN" "ARGS" ${ARGN})
+    string(REPLACE ";" "|" args "${T_ARGS}")
+    string(REPLACE "@WORK@" "${LW_CLI_WORK}/${name}" args "${args}")
+    set(extra)
+    if(T_INPUT)
+      list(APPEND extra -DINPUT=${T_INPUT})
+    endif()
+    if(T_ENV)
+      list(APPEND extra "-DENV=${T_ENV}")
+    endif()
+    if(T_CLEAN)
+      list(APPEND extra -DCLEAN=${T_CLEAN})
+    endif()
+    add_test(NAME cli.${name}
+             COMMAND ${CMAKE_COMMAND} -DLOTWRIGHT=$<TARGET_FILE:lotwright> "-DARGS=${args}"
+                     -DWORK=${LW_CLI_WORK}/${name} -DEXPECT_EXIT=${exit} "-DEXPECT_OUTPUT=${regex}" ${extra}
+                     -P ${CMAKE_CURRENT_SOURCE_DIR}/run_cli.cmake)
+  endfunction()
+
+  set(run --headless --data-dir @WORK@ --seed 1 --culture en-US --system-language English)
+
+  # Console messages: the script's name as given, the line, what was expected and what was found.
+  lw_cli_test(console_fail_message 1
+              "console_fail_expect\\.lws:5: expected pref int \"ConsoleProbe\" 6, found int 5\n"
+              ARGS ${run} --script ${LW_SCENARIO_DIR}/console_fail_expect.lws)
+  lw_cli_test(console_bad_line_message 2 "console_bad_line\\.lws:4: unknown command \"jump\""
+              ARGS ${run} --script ${LW_SCENARIO_DIR}/console_bad_line.lws)
+  lw_cli_test(console_bad_path_message 2 "console_bad_path\\.lws:3: no object at \"no such/button\""
+              ARGS ${run} --script ${LW_SCENARIO_DIR}/console_bad_path.lws)
+  lw_cli_test(console_stdin_message 1 "stdin:2: expected scene 3, found 0"
+              INPUT ${CMAKE_CURRENT_SOURCE_DIR}/data/console_stdin.lws ARGS ${run} --script -)
+  lw_cli_test(console_screenshot_headless 2 "screenshot needs a window"
+              ARGS ${run} --script ${LW_SCENARIO_DIR}/console_screenshot.lws)
+  # Saved data outlives the run: a second run with the same data dir reads what the first one wrote.
+  set(save ${LW_CLI_WORK}/persist-save)
+  set(persist --headless --data-dir ${save} --seed 1 --culture en-US --system-language English)
+  lw_cli_test(console_prefs_write 0 "" CLEAN ${save}
+              ARGS ${persist} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_prefs_write.lws)
+  lw_cli_test(console_prefs_read 0 "" ARGS ${persist} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_prefs_read.lws)
+  set_tests_properties(cli.console_prefs_write PROPERTIES FIXTURES_SETUP lw_console_prefs)
+  set_tests_properties(cli.console_prefs_read PROPERTIES FIXTURES_REQUIRED lw_console_prefs)
+
+  # The command line.
+  lw_cli_test(version 0 "^lotwright [0-9]+\\.[0-9]+\\.[0-9]+" ARGS --version)
+  lw_cli_test(help 0 "--headless.*--script.*--data-dir" ARGS --help)
+  lw_cli_test(bad_option 2 "--bogus" ARGS --bogus)
+  lw_cli_test(bad_screen 2 "--screen 1920: not a size" ARGS --headless --screen 1920)
+  lw_cli_test(bad_scene 2 "--scene 9: the game has [0-9]+ scenes" ARGS ${run} --scene 9 --frames 1)
+  lw_cli_test(missing_script 2 "--script [^\n]*nowhere\\.lws: cannot read the file"
+              ARGS ${run} --script ${LW_SCENARIO_DIR}/nowhere.lws)
+  lw_cli_test(screenshot_option_headless 2 "screenshot needs a window" ARGS ${run} --frames 1 --screenshot s.png)
+  lw_cli_test(frames_without_script 0 "" ARGS ${run} --frames 3)
+  lw_cli_test(unwritable_log_file 2 "--log-file /nonexistent/dir/log.txt: cannot open"
+              ARGS ${run} --frames 1 --log-file /nonexistent/dir/log.txt)
+endif()
