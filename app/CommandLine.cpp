@@ -76,8 +76,9 @@ int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, 
     app.add_option("--system-language", language,
                    "Device language by its English name (default: from the system locale)")
         ->type_name("NAME");
-    app.add_option("--culture", culture, "Number formatting culture such as en-US or de-DE (default: from the "
-                                         "system locale)")
+    app.add_option("--culture", culture,
+                   "Number formatting culture such as en-US or de-DE (default: from the "
+                   "system locale)")
         ->type_name("NAME");
     app.add_flag("--offline", g.offline, "Start with no network connection");
     app.add_option("--ads", ads, "Ad network behaviour: simulate, reward, abandon, fail or nofill")
@@ -105,7 +106,8 @@ int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, 
     }
 
     auto bad = [&](const std::string& option, const std::string& value, const std::string& why) {
-        err << "lotwright: " << option << " " << value << ": " << why << "\nRun with --help for more information.\n";
+        err << "lotwright: " << option << " " << value << ": " << why
+            << "\nRun with --help for more information.\n";
         return 2;
     };
 
@@ -115,16 +117,22 @@ int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, 
     }
     if (!dt.empty()) {
         double v = 0;
-        if (!ReadReal(dt, v) || v <= 0 || v > 1) return bad("--dt", dt, "not a number of seconds above 0 and at most 1");
+        if (!ReadReal(dt, v) || v <= 0 || v > 1)
+            return bad("--dt", dt, "not a number of seconds above 0 and at most 1");
         g.dt = static_cast<float>(v);
     }
     if (!scene.empty() && (!ReadWhole(scene, g.startScene) || g.startScene < 0))
         return bad("--scene", scene, "not a scene index (0, 1, 2, ...)");
-    if (!screen.empty() && !ReadScreen(screen, g.screenWidth, g.screenHeight))
-        return bad("--screen", screen, "not a size WIDTHxHEIGHT such as 1920x1080 (1 to 16384 each)");
+    if (!screen.empty()) {
+        if (!ReadScreen(screen, g.screenWidth, g.screenHeight))
+            return bad("--screen", screen, "not a size WIDTHxHEIGHT such as 1920x1080 (1 to 16384 each)");
+        options.screenGiven = true;
+    }
     if (!language.empty()) {
         auto name = CanonicalSystemLanguage(language);
-        if (!name) return bad("--system-language", language, "unknown language; one of " + JoinNames(SystemLanguageNames()));
+        if (!name)
+            return bad("--system-language", language,
+                       "unknown language; one of " + JoinNames(SystemLanguageNames()));
         g.systemLanguage = *name;
         options.languageGiven = true;
     }
@@ -144,9 +152,11 @@ int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, 
         return bad("--clock-url", g.clockUrl, "not an http:// or https:// address");
     if (!frames.empty() && (!ReadWhole(frames, options.frames) || options.frames < 0))
         return bad("--frames", frames, "not a frame count (0, 1, 2, ...)");
-    if (app.count("--data-dir") && g.dataDir.empty()) return bad("--data-dir", "\"\"", "an empty folder name");
+    if (app.count("--data-dir") && g.dataDir.empty())
+        return bad("--data-dir", "\"\"", "an empty folder name");
     if (app.count("--script") && options.script.empty()) return bad("--script", "\"\"", "an empty file name");
-    if (app.count("--log-file") && options.logFile.empty()) return bad("--log-file", "\"\"", "an empty file name");
+    if (app.count("--log-file") && options.logFile.empty())
+        return bad("--log-file", "\"\"", "an empty file name");
     return -1;
 }
 

@@ -19,6 +19,7 @@ struct AppOptions {
     // Window only: write the last frame to this file.
     std::string screenshot;
     bool seedGiven = false;
+    bool screenGiven = false;
     bool languageGiven = false;
     bool cultureGiven = false;
 };

@@ -5,7 +5,8 @@
 
 namespace lw {
 
-std::optional<std::string> ResolveDataDir(const std::string& given, const std::function<const char*(const char*)>& getenv,
+std::optional<std::string> ResolveDataDir(const std::string& given,
+                                          const std::function<const char*(const char*)>& getenv,
                                           const std::string& homeFromPasswd) {
     if (!given.empty()) return given;
     // A relative XDG_DATA_HOME is invalid and ignored.

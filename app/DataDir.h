@@ -8,7 +8,8 @@ namespace lw {
 
 // `getenv` looks up a variable (nullptr when unset); `homeFromPasswd` is the home folder of the user's
 // account entry (used when HOME is unset; may be empty). nullopt when no folder can be found.
-std::optional<std::string> ResolveDataDir(const std::string& given, const std::function<const char*(const char*)>& getenv,
+std::optional<std::string> ResolveDataDir(const std::string& given,
+                                          const std::function<const char*(const char*)>& getenv,
                                           const std::string& homeFromPasswd);
 
 // The home folder of the user running the process, from the account database ("" when unknown).

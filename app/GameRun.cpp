@@ -6,12 +6,16 @@
 #include <random>
 #include <sstream>
 
+#include "app/WindowRun.h"
 #include "content/Scenes.h"
 #include "engine/console/Console.h"
+#include "engine/console/ConsoleHooks.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "platform/headless/HeadlessLoop.h"
@@ -26,11 +30,11 @@ namespace {
 
 // Delivers the answers of the app's web client at frame step 6.
 class HttpPoller final : public FrameService {
-public:
+  public:
     explicit HttpPoller(HttpClient& http) : http_(http) {}
     void OnFrame(Engine&) override { http_.Poll(); }
 
-private:
+  private:
     HttpClient& http_;
 };
 
@@ -48,8 +52,8 @@ uint64_t DrawSeed() {
 
 int RunGame(AppOptions& options) {
     GameOptions& g = options.game;
-    if (!g.headless) return Fail("this build has no window yet; run it with --headless");
-    if (!options.screenshot.empty()) return Fail("--screenshot: screenshot needs a window");
+    if (!g.headless && !WindowBuilt()) return Fail("this build has no window; run it with --headless");
+    if (g.headless && !options.screenshot.empty()) return Fail("--screenshot: screenshot needs a window");
 
     // The script is read and checked before anything starts, so a bad line costs nothing.
     std::string scriptName;
@@ -69,8 +73,10 @@ int RunGame(AppOptions& options) {
         return Fail("--log-file " + options.logFile + ": cannot open the file for writing");
 
     if (!options.seedGiven) g.seed = DrawSeed();
-    if (const char* content = std::getenv("LOTWRIGHT_CONTENT"); content && *content) g.contentDir = content;
-    else g.contentDir = LW_CONTENT_DIR;
+    if (const char* content = std::getenv("LOTWRIGHT_CONTENT"); content && *content)
+        g.contentDir = content;
+    else
+        g.contentDir = LW_CONTENT_DIR;
     const Culture* culture = Culture::Find(g.culture);
     Culture::SetCurrent(culture ? *culture : Culture::FromName(g.culture));
 
@@ -85,6 +91,11 @@ int RunGame(AppOptions& options) {
     int code = 0;
     {
         Engine engine;
+        PhysicsWorld physics(engine);
+        // The console's "place" stops a body and puts it at the new pose (game code may install its own).
+        ConsoleHooks::place = [](GameObject& object, Vec3 position, Quat rotation) {
+            if (auto* body = object.GetComponent<Rigidbody>()) body->Teleport(position, rotation);
+        };
         engine.SetPrefs(&store);
         engine.AddService(&poller);
         engine.app.systemLanguage = g.systemLanguage;
@@ -104,7 +115,8 @@ int RunGame(AppOptions& options) {
                 console = std::make_unique<Console>(engine, scriptName);
                 console->SetHttpClient(&http);
                 if (options.script == "-") {
-                    console->SetLineSource([](std::string& line) { return static_cast<bool>(std::getline(std::cin, line)); });
+                    console->SetLineSource(
+                        [](std::string& line) { return static_cast<bool>(std::getline(std::cin, line)); });
                 } else {
                     console->LoadScript(scriptText);
                 }
@@ -113,15 +125,20 @@ int RunGame(AppOptions& options) {
                 code = console->exitCode();  // a bad line: nothing runs
             } else {
                 engine.LoadSceneNow(g.startScene);
-                HeadlessSettings settings;
-                settings.dt = g.dt;
-                settings.maxFrames = options.frames;
-                code = RunHeadless(engine, console.get(), settings);
+                if (g.headless) {
+                    HeadlessSettings settings;
+                    settings.dt = g.dt;
+                    settings.maxFrames = options.frames;
+                    code = RunHeadless(engine, console.get(), settings);
+                } else {
+                    code = RunWindowGame(engine, options, console.get(), http);
+                }
             }
             if (console && !console->message().empty()) std::cerr << console->message() << '\n';
         }
         engine.Shutdown();  // commits the saved data
         engine.RemoveService(&poller);
+        ConsoleHooks::Reset();
     }
     Prefs::Use(nullptr);
     store.Close();

@@ -13,24 +13,26 @@ struct LanguageCode {
 };
 
 constexpr LanguageCode kCodes[] = {
-    {"af", "Afrikaans"},  {"ar", "Arabic"},    {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},    {"zh", "Chinese"},   {"hr", "Croatian"},   {"cs", "Czech"},      {"da", "Danish"},
-    {"nl", "Dutch"},      {"en", "English"},   {"et", "Estonian"},   {"fo", "Faroese"},    {"fi", "Finnish"},
-    {"fr", "French"},     {"de", "German"},    {"el", "Greek"},      {"he", "Hebrew"},     {"iw", "Hebrew"},
-    {"hi", "Hindi"},      {"hu", "Hungarian"}, {"is", "Icelandic"},  {"id", "Indonesian"}, {"in", "Indonesian"},
-    {"it", "Italian"},    {"ja", "Japanese"},  {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
-    {"nb", "Norwegian"},  {"nn", "Norwegian"}, {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
-    {"ro", "Romanian"},   {"ru", "Russian"},   {"sr", "Serbian"},    {"sk", "Slovak"},     {"sl", "Slovenian"},
-    {"es", "Spanish"},    {"sv", "Swedish"},   {"th", "Thai"},       {"tr", "Turkish"},    {"uk", "Ukrainian"},
-    {"vi", "Vietnamese"},
+    {"af", "Afrikaans"},  {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"},
+    {"bg", "Bulgarian"},  {"ca", "Catalan"},    {"zh", "Chinese"},    {"hr", "Croatian"},
+    {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
+    {"et", "Estonian"},   {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},
+    {"de", "German"},     {"el", "Greek"},      {"he", "Hebrew"},     {"iw", "Hebrew"},
+    {"hi", "Hindi"},      {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
+    {"in", "Indonesian"}, {"it", "Italian"},    {"ja", "Japanese"},   {"ko", "Korean"},
+    {"lv", "Latvian"},    {"lt", "Lithuanian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},
+    {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"}, {"ro", "Romanian"},
+    {"ru", "Russian"},    {"sr", "Serbian"},    {"sk", "Slovak"},     {"sl", "Slovenian"},
+    {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},
+    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
 };
 
 constexpr std::string_view kNames[] = {
-    "Afrikaans", "Arabic",  "Basque",    "Belarusian", "Bulgarian", "Catalan",   "Chinese", "Croatian",
-    "Czech",     "Danish",  "Dutch",     "English",    "Estonian",  "Faroese",   "Finnish", "French",
-    "German",    "Greek",   "Hebrew",    "Hindi",      "Hungarian", "Icelandic", "Indonesian", "Italian",
-    "Japanese",  "Korean",  "Latvian",   "Lithuanian", "Norwegian", "Polish",    "Portuguese", "Romanian",
-    "Russian",   "Serbian", "Slovak",    "Slovenian",  "Spanish",   "Swedish",   "Thai",    "Turkish",
+    "Afrikaans", "Arabic",     "Basque",  "Belarusian", "Bulgarian", "Catalan",   "Chinese",    "Croatian",
+    "Czech",     "Danish",     "Dutch",   "English",    "Estonian",  "Faroese",   "Finnish",    "French",
+    "German",    "Greek",      "Hebrew",  "Hindi",      "Hungarian", "Icelandic", "Indonesian", "Italian",
+    "Japanese",  "Korean",     "Latvian", "Lithuanian", "Norwegian", "Polish",    "Portuguese", "Romanian",
+    "Russian",   "Serbian",    "Slovak",  "Slovenian",  "Spanish",   "Swedish",   "Thai",       "Turkish",
     "Ukrainian", "Vietnamese", "Unknown",
 };
 
@@ -42,7 +44,9 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-std::span<const std::string_view> SystemLanguageNames() { return kNames; }
+std::span<const std::string_view> SystemLanguageNames() {
+    return kNames;
+}
 
 std::optional<std::string> CanonicalSystemLanguage(std::string_view name) {
     std::string lower = Lower(name);

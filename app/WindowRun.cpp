@@ -16,13 +16,15 @@ namespace lw {
 
 #if LW_HAVE_SDL
 
-bool WindowBuilt() { return true; }
+bool WindowBuilt() {
+    return true;
+}
 
 namespace {
 
 // Lines typed into the window's console. Each failure is shown and the next line starts afresh.
 class TypedConsole {
-public:
+  public:
     TypedConsole(Engine& engine, HttpClient& http) : engine_(engine), http_(http) {}
 
     std::string Run(const std::string& line) {
@@ -52,7 +54,7 @@ public:
         if (console_->finished() && !console_->message().empty()) Log::Warning(console_->message());
     }
 
-private:
+  private:
     std::string Answer() {
         std::string text = out_.str();
         if (console_->finished() && !console_->message().empty()) text += console_->message();
@@ -107,7 +109,9 @@ int RunWindowGame(Engine& engine, const AppOptions& options, Console* script, Ht
 
 #else
 
-bool WindowBuilt() { return false; }
+bool WindowBuilt() {
+    return false;
+}
 
 int RunWindowGame(Engine&, const AppOptions&, Console*, HttpClient&) {
     Log::Error("This build has no window; run with --headless.");

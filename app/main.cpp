@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     lw::AppOptions options;
     int code = lw::ParseCommandLine(args, options, std::cout, std::cerr);
     if (code >= 0) return code;
-    if (!lw::ResolveEnvironmentDefaults(options, [](const char* name) -> const char* { return std::getenv(name); },
-                                        std::cerr))
+    if (!lw::ResolveEnvironmentDefaults(
+            options, [](const char* name) -> const char* { return std::getenv(name); }, std::cerr))
         return 2;
     return lw::RunGame(options);
 }

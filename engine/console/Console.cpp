@@ -96,7 +96,8 @@ bool Console::Advance() {
 void Console::FrameDone() {
     if (finished_) return;
     switch (wait_.kind) {
-        case Wait::Kind::None: return;
+        case Wait::Kind::None:
+            return;
         case Wait::Kind::Frames:
             if (--wait_.frames <= 0) wait_ = Wait{};
             return;
@@ -104,9 +105,13 @@ void Console::FrameDone() {
             engine_.input.QueueKey(wait_.key, false);  // released at the start of the next frame
             wait_ = Wait{};
             return;
-        case Wait::Kind::Drag: RunDragStep(); return;  // steps 1..3
+        case Wait::Kind::Drag:
+            RunDragStep();
+            return;  // steps 1..3
         case Wait::Kind::Seconds:
-        case Wait::Kind::Until: CheckWait(); return;
+        case Wait::Kind::Until:
+            CheckWait();
+            return;
     }
 }
 
@@ -166,17 +171,23 @@ void Console::Execute(const ConsoleCommand& c) {
             wait_.seconds = c.numbers[0];
             wait_.predicate = c.predicate;
             PredicateOutcome r = EvaluatePredicate(engine_, c.predicate);
-            if (r.holds()) wait_ = Wait{};
-            else if (c.numbers[0] <= 0) Fail(1, "timed out after 0 s: " + r.Message());
+            if (r.holds())
+                wait_ = Wait{};
+            else if (c.numbers[0] <= 0)
+                Fail(1, "timed out after 0 s: " + r.Message());
             return;
         }
         case Kind::Expect: {
             PredicateOutcome r = EvaluatePredicate(engine_, c.predicate);
-            if (r.status == PredicateOutcome::Status::Fails) Fail(1, r.Message());
-            else if (r.status == PredicateOutcome::Status::BadTarget) Fail(2, r.Message());
+            if (r.status == PredicateOutcome::Status::Fails)
+                Fail(1, r.Message());
+            else if (r.status == PredicateOutcome::Status::BadTarget)
+                Fail(2, r.Message());
             return;
         }
-        case Kind::Tap: RunTap(c); return;
+        case Kind::Tap:
+            RunTap(c);
+            return;
         case Kind::Key:
             engine_.input.QueueKey(c.key, true);
             wait_.kind = Wait::Kind::KeyUp;  // down for the next frame, released at the one after
@@ -185,10 +196,18 @@ void Console::Execute(const ConsoleCommand& c) {
         case Kind::Hold: {
             float v = static_cast<float>(c.numbers[0]);
             switch (c.axis) {
-                case ConsoleCommand::Axis::Steer: drive.steer = v; break;
-                case ConsoleCommand::Axis::Gas: drive.gas = v; break;
-                case ConsoleCommand::Axis::Brake: drive.brake = v; break;
-                case ConsoleCommand::Axis::Handbrake: drive.handbrake = v; break;
+                case ConsoleCommand::Axis::Steer:
+                    drive.steer = v;
+                    break;
+                case ConsoleCommand::Axis::Gas:
+                    drive.gas = v;
+                    break;
+                case ConsoleCommand::Axis::Brake:
+                    drive.brake = v;
+                    break;
+                case ConsoleCommand::Axis::Handbrake:
+                    drive.handbrake = v;
+                    break;
             }
             drive.active = true;
             return;
@@ -209,12 +228,18 @@ void Console::Execute(const ConsoleCommand& c) {
             wait_.dy = static_cast<float>(c.numbers[1]);
             RunDragStep();
             return;
-        case Kind::Pointer: RunPointer(c); return;
+        case Kind::Pointer:
+            RunPointer(c);
+            return;
         case Kind::Place:
-        case Kind::PlaceAt: RunPlace(c); return;
+        case Kind::PlaceAt:
+            RunPlace(c);
+            return;
         case Kind::PrefSet:
         case Kind::PrefDelete:
-        case Kind::PrefClear: RunPref(c); return;
+        case Kind::PrefClear:
+            RunPref(c);
+            return;
         case Kind::Ads:
             if (!ConsoleHooks::ads) {
                 Fail(2, "ads: no ad network in this build");
@@ -222,8 +247,12 @@ void Console::Execute(const ConsoleCommand& c) {
             }
             ConsoleHooks::ads(c.ads);
             return;
-        case Kind::Net: RunNet(c.flag); return;
-        case Kind::Clock: engine_.app.clockOffset += std::chrono::seconds(c.integer); return;
+        case Kind::Net:
+            RunNet(c.flag);
+            return;
+        case Kind::Clock:
+            engine_.app.clockOffset += std::chrono::seconds(c.integer);
+            return;
         case Kind::LogClear:
             Log::ClearCaptured();
             ConsoleEvents::Clear();
@@ -260,9 +289,14 @@ void Console::RunTap(const ConsoleCommand& c) {
     if (!o) return;
     std::string who = QuoteConsoleArgument(c.path);
     switch (ConsoleWidgets::Tap(*o)) {
-        case ConsoleWidgets::TapResult::Tapped: return;
-        case ConsoleWidgets::TapResult::NoButton: Fail(2, who + " has no Button"); return;
-        case ConsoleWidgets::TapResult::Inactive: Fail(1, "cannot tap " + who + ": not active"); return;
+        case ConsoleWidgets::TapResult::Tapped:
+            return;
+        case ConsoleWidgets::TapResult::NoButton:
+            Fail(2, who + " has no Button");
+            return;
+        case ConsoleWidgets::TapResult::Inactive:
+            Fail(1, "cannot tap " + who + ": not active");
+            return;
         case ConsoleWidgets::TapResult::NotInteractable:
             Fail(1, "cannot tap " + who + ": not interactable");
             return;
@@ -292,10 +326,18 @@ void Console::RunPointer(const ConsoleCommand& c) {
 // lifted in the third.
 void Console::RunDragStep() {
     switch (wait_.step++) {
-        case 0: engine_.input.QueuePointerButton(true); return;
-        case 1: engine_.input.QueuePointer(engine_.input.pointerPosition() + Vec2{wait_.dx, wait_.dy}); return;
-        case 2: engine_.input.QueuePointerButton(false); return;
-        default: wait_ = Wait{}; return;
+        case 0:
+            engine_.input.QueuePointerButton(true);
+            return;
+        case 1:
+            engine_.input.QueuePointer(engine_.input.pointerPosition() + Vec2{wait_.dx, wait_.dy});
+            return;
+        case 2:
+            engine_.input.QueuePointerButton(false);
+            return;
+        default:
+            wait_ = Wait{};
+            return;
     }
 }
 
@@ -324,14 +366,25 @@ void Console::RunPref(const ConsoleCommand& c) {
     switch (c.kind) {
         case Kind::PrefSet:
             switch (c.prefType) {
-                case PrefsType::Int: store.SetInt(c.path, static_cast<int>(c.integer)); break;
-                case PrefsType::Float: store.SetFloat(c.path, static_cast<float>(c.numbers[0])); break;
-                case PrefsType::String: store.SetString(c.path, c.value); break;
-                case PrefsType::None: break;
+                case PrefsType::Int:
+                    store.SetInt(c.path, static_cast<int>(c.integer));
+                    break;
+                case PrefsType::Float:
+                    store.SetFloat(c.path, static_cast<float>(c.numbers[0]));
+                    break;
+                case PrefsType::String:
+                    store.SetString(c.path, c.value);
+                    break;
+                case PrefsType::None:
+                    break;
             }
             return;
-        case Kind::PrefDelete: store.DeleteKey(c.path); return;
-        default: store.DeleteAll(); return;
+        case Kind::PrefDelete:
+            store.DeleteKey(c.path);
+            return;
+        default:
+            store.DeleteAll();
+            return;
     }
 }
 

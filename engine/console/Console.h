@@ -28,8 +28,9 @@ class GameObject;
 class HttpClient;
 
 class Console {
-public:
-    // `scriptName` names the script in messages ("script" for the file as given on the command line, "stdin").
+  public:
+    // `scriptName` names the script in messages ("script" for the file as given on the command line,
+    // "stdin").
     Console(Engine& engine, std::string scriptName);
 
     // Checks every line of a whole script and queues its commands. A bad line ends the console at once with
@@ -62,7 +63,7 @@ public:
     // Ends the console (the game quit, the window closed).
     void Stop(int exitCode, std::string message = {});
 
-private:
+  private:
     struct Wait {
         enum class Kind { None, Frames, Seconds, Until, KeyUp, Drag };
         Kind kind = Kind::None;

@@ -15,32 +15,72 @@ enum class CompareOp { Less, LessEqual, Greater, GreaterEqual, Equal };
 
 struct ConsolePredicate {
     enum class Kind {
-        Scene, Text, Active, Interactable, PrefInt, PrefFloat, PrefString, PrefAbsent, PrefPresent,
-        Log, Event, TimeScale, Color, Value, Fill, Quality, Resolution, Position, Speed
+        Scene,
+        Text,
+        Active,
+        Interactable,
+        PrefInt,
+        PrefFloat,
+        PrefString,
+        PrefAbsent,
+        PrefPresent,
+        Log,
+        Event,
+        TimeScale,
+        Color,
+        Value,
+        Fill,
+        Quality,
+        Resolution,
+        Position,
+        Speed
     };
     Kind kind = Kind::Scene;
-    std::string path;    // object path; the key of pref predicates
-    std::string text;    // text, log line, event text, pref string
+    std::string path;     // object path; the key of pref predicates
+    std::string text;     // text, log line, event text, pref string
     double numbers[5]{};  // the numeric arguments in order (scene N, R G B A, X Y Z TOL, W H, ...)
-    bool flag = false;   // active / interactable true|false
+    bool flag = false;    // active / interactable true|false
     CompareOp op = CompareOp::Equal;
 };
 
 struct ConsoleCommand {
     enum class Kind {
-        Load, Frames, Seconds, Until, Tap, Key, Hold, Gear, Drag, Pointer, Place, PlaceAt,
-        PrefSet, PrefDelete, PrefClear, Ads, Net, Clock, LogClear, Print, Tree, Screenshot, Quit, Expect
+        Load,
+        Frames,
+        Seconds,
+        Until,
+        Tap,
+        Key,
+        Hold,
+        Gear,
+        Drag,
+        Pointer,
+        Place,
+        PlaceAt,
+        PrefSet,
+        PrefDelete,
+        PrefClear,
+        Ads,
+        Net,
+        Clock,
+        LogClear,
+        Print,
+        Tree,
+        Screenshot,
+        Quit,
+        Expect
     };
     enum class Axis { Steer, Gas, Brake, Handbrake };
 
     Kind kind = Kind::Quit;
     int line = 0;
-    std::string path;    // object path (tap, pointer, place, print, tree); pref key; screenshot file
-    std::string path2;   // place ... at PATH2
-    std::string value;   // pref set string value
+    std::string path;   // object path (tap, pointer, place, print, tree); pref key; screenshot file
+    std::string path2;  // place ... at PATH2
+    std::string value;  // pref set string value
     PrefsType prefType = PrefsType::None;
     long long integer = 0;  // load N, frames N, clock seconds, pref set int
-    double numbers[4]{};    // seconds S; until timeout; hold/gear value; drag DX DY; place X Y Z YAW; pref float
+    double
+        numbers[4]{};  // seconds S; until timeout; hold/gear value; drag DX DY; place X Y Z YAW; pref float
     Key key = Key::None;
     Axis axis = Axis::Steer;
     AdsMode ads = AdsMode::Simulate;

@@ -16,7 +16,9 @@ std::vector<std::string>& EventList() {
 }
 }  // namespace
 
-void ConsoleProbes::Register(std::string name, Probe probe) { ProbeTable()[std::move(name)] = std::move(probe); }
+void ConsoleProbes::Register(std::string name, Probe probe) {
+    ProbeTable()[std::move(name)] = std::move(probe);
+}
 
 void ConsoleProbes::Unregister(std::string_view name) {
     auto it = ProbeTable().find(name);
@@ -28,17 +30,25 @@ const ConsoleProbes::Probe* ConsoleProbes::Find(std::string_view name) {
     return it == ProbeTable().end() || !it->second ? nullptr : &it->second;
 }
 
-void ConsoleProbes::Clear() { ProbeTable().clear(); }
+void ConsoleProbes::Clear() {
+    ProbeTable().clear();
+}
 
-void ConsoleEvents::Record(std::string text) { EventList().push_back(std::move(text)); }
+void ConsoleEvents::Record(std::string text) {
+    EventList().push_back(std::move(text));
+}
 
-const std::vector<std::string>& ConsoleEvents::All() { return EventList(); }
+const std::vector<std::string>& ConsoleEvents::All() {
+    return EventList();
+}
 
 bool ConsoleEvents::Contains(std::string_view text) {
     const auto& events = EventList();
     return std::find(events.begin(), events.end(), text) != events.end();
 }
 
-void ConsoleEvents::Clear() { EventList().clear(); }
+void ConsoleEvents::Clear() {
+    EventList().clear();
+}
 
 }  // namespace lw

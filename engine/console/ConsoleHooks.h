@@ -37,7 +37,7 @@ struct ConsoleHooks {
 // Named read-outs of game state for "expect" predicates, e.g. "speed": the vehicle controller's speed in
 // km/h on an object. A probe answers nullopt when the object has nothing to read.
 class ConsoleProbes {
-public:
+  public:
     using Probe = std::function<std::optional<float>(GameObject&)>;
     static void Register(std::string name, Probe probe);
     static void Unregister(std::string_view name);
@@ -50,7 +50,7 @@ public:
 // "design SkipLevel", "ad show rewardedVideo admob rewardedVideo", "named FreeMode_entered"). The game's
 // analytics sinks record every event they send; "expect event" looks them up; "log clear" clears them.
 class ConsoleEvents {
-public:
+  public:
     static void Record(std::string text);
     static const std::vector<std::string>& All();
     static bool Contains(std::string_view text);

@@ -31,11 +31,16 @@ std::string FormatConsoleNumber(double v) {
 
 std::string_view CompareOpName(CompareOp op) {
     switch (op) {
-        case CompareOp::Less: return "<";
-        case CompareOp::LessEqual: return "<=";
-        case CompareOp::Greater: return ">";
-        case CompareOp::GreaterEqual: return ">=";
-        case CompareOp::Equal: return "==";
+        case CompareOp::Less:
+            return "<";
+        case CompareOp::LessEqual:
+            return "<=";
+        case CompareOp::Greater:
+            return ">";
+        case CompareOp::GreaterEqual:
+            return ">=";
+        case CompareOp::Equal:
+            return "==";
     }
     return "?";
 }
@@ -48,7 +53,7 @@ using PKind = ConsolePredicate::Kind;
 
 // Reads arguments of one command or predicate, recording the first problem.
 class Reader {
-public:
+  public:
     Reader(const Args& args, size_t first, std::string_view usage, std::string& error)
         : args_(args), pos_(first), usage_(usage), error_(error) {}
 
@@ -106,7 +111,7 @@ public:
         return Fail(fmt::format("\"{}\" is neither {} nor {}", t, trueWord, falseWord));
     }
 
-private:
+  private:
     const Args& args_;
     size_t pos_;
     std::string_view usage_;
@@ -175,8 +180,8 @@ bool ParsePredicate(const Args& args, size_t first, size_t extra, ConsolePredica
             p.path = sr.Text();
             if (sub == "int") {
                 p.kind = PKind::PrefInt;
-                p.numbers[0] = static_cast<double>(
-                    sr.Int("value", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+                p.numbers[0] = static_cast<double>(sr.Int("value", std::numeric_limits<int32_t>::min(),
+                                                          std::numeric_limits<int32_t>::max()));
             } else if (sub == "float") {
                 p.kind = PKind::PrefFloat;
                 p.numbers[0] = sr.Real("value");
@@ -233,12 +238,18 @@ bool ParsePredicate(const Args& args, size_t first, size_t extra, ConsolePredica
         p.path = r.Path();
         std::string op = r.Text();
         if (r.ok()) {
-            if (op == "<") p.op = CompareOp::Less;
-            else if (op == "<=") p.op = CompareOp::LessEqual;
-            else if (op == ">") p.op = CompareOp::Greater;
-            else if (op == ">=") p.op = CompareOp::GreaterEqual;
-            else if (op == "==") p.op = CompareOp::Equal;
-            else r.Fail("\"" + op + "\" is not one of < <= > >= ==");
+            if (op == "<")
+                p.op = CompareOp::Less;
+            else if (op == "<=")
+                p.op = CompareOp::LessEqual;
+            else if (op == ">")
+                p.op = CompareOp::Greater;
+            else if (op == ">=")
+                p.op = CompareOp::GreaterEqual;
+            else if (op == "==")
+                p.op = CompareOp::Equal;
+            else
+                r.Fail("\"" + op + "\" is not one of < <= > >= ==");
         }
         p.numbers[0] = r.Real("speed");
     }
@@ -390,8 +401,8 @@ bool ParseConsoleCommand(const Args& args, ConsoleCommand& c, std::string& error
                     v.Int("value", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
             } else if (type == "float") {
                 c.prefType = PrefsType::Float;
-                c.numbers[0] = v.Real("value", -std::numeric_limits<float>::max(),
-                                      std::numeric_limits<float>::max());
+                c.numbers[0] =
+                    v.Real("value", -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
             } else if (type == "string") {
                 c.prefType = PrefsType::String;
                 c.value = v.Text();
@@ -416,8 +427,10 @@ bool ParseConsoleCommand(const Args& args, ConsoleCommand& c, std::string& error
         std::string mode = r.Text();
         if (r.ok()) {
             auto m = AdsModeFromName(mode);
-            if (m) c.ads = *m;
-            else r.Fail("unknown ads mode \"" + mode + "\"");
+            if (m)
+                c.ads = *m;
+            else
+                r.Fail("unknown ads mode \"" + mode + "\"");
         }
     } else if (name == "net") {
         c.kind = Kind::Net;
@@ -448,26 +461,44 @@ std::string DescribePredicate(const ConsolePredicate& p) {
     auto q = [](const std::string& s) { return QuoteConsoleArgument(s); };
     auto n = [&](int i) { return FormatConsoleNumber(p.numbers[i]); };
     switch (p.kind) {
-        case PKind::Scene: return "scene " + n(0);
-        case PKind::Text: return "text " + q(p.path) + " " + std::string(q(p.text));
-        case PKind::Active: return "active " + q(p.path) + (p.flag ? " true" : " false");
-        case PKind::Interactable: return "interactable " + q(p.path) + (p.flag ? " true" : " false");
-        case PKind::PrefInt: return "pref int " + q(p.path) + " " + n(0);
-        case PKind::PrefFloat: return "pref float " + q(p.path) + " " + n(0);
-        case PKind::PrefString: return "pref string " + q(p.path) + " " + q(p.text);
-        case PKind::PrefAbsent: return "pref absent " + q(p.path);
-        case PKind::PrefPresent: return "pref present " + q(p.path);
-        case PKind::Log: return "log " + q(p.text);
-        case PKind::Event: return "event " + q(p.text);
-        case PKind::TimeScale: return "timescale " + n(0);
-        case PKind::Color: return "color " + q(p.path) + " " + n(0) + " " + n(1) + " " + n(2) + " " + n(3);
-        case PKind::Value: return "value " + q(p.path) + " " + n(0);
-        case PKind::Fill: return "fill " + q(p.path) + " " + n(0);
-        case PKind::Quality: return "quality " + n(0);
-        case PKind::Resolution: return "resolution " + n(0) + " " + n(1);
+        case PKind::Scene:
+            return "scene " + n(0);
+        case PKind::Text:
+            return "text " + q(p.path) + " " + std::string(q(p.text));
+        case PKind::Active:
+            return "active " + q(p.path) + (p.flag ? " true" : " false");
+        case PKind::Interactable:
+            return "interactable " + q(p.path) + (p.flag ? " true" : " false");
+        case PKind::PrefInt:
+            return "pref int " + q(p.path) + " " + n(0);
+        case PKind::PrefFloat:
+            return "pref float " + q(p.path) + " " + n(0);
+        case PKind::PrefString:
+            return "pref string " + q(p.path) + " " + q(p.text);
+        case PKind::PrefAbsent:
+            return "pref absent " + q(p.path);
+        case PKind::PrefPresent:
+            return "pref present " + q(p.path);
+        case PKind::Log:
+            return "log " + q(p.text);
+        case PKind::Event:
+            return "event " + q(p.text);
+        case PKind::TimeScale:
+            return "timescale " + n(0);
+        case PKind::Color:
+            return "color " + q(p.path) + " " + n(0) + " " + n(1) + " " + n(2) + " " + n(3);
+        case PKind::Value:
+            return "value " + q(p.path) + " " + n(0);
+        case PKind::Fill:
+            return "fill " + q(p.path) + " " + n(0);
+        case PKind::Quality:
+            return "quality " + n(0);
+        case PKind::Resolution:
+            return "resolution " + n(0) + " " + n(1);
         case PKind::Position:
             return "position " + q(p.path) + " " + n(0) + " " + n(1) + " " + n(2) + " " + n(3);
-        case PKind::Speed: return "speed " + q(p.path) + " " + std::string(CompareOpName(p.op)) + " " + n(0);
+        case PKind::Speed:
+            return "speed " + q(p.path) + " " + std::string(CompareOpName(p.op)) + " " + n(0);
     }
     return "?";
 }

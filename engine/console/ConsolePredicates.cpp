@@ -23,7 +23,9 @@ constexpr double kColorTolerance = 0.01;
 constexpr double kValueTolerance = 0.001;
 constexpr double kTimeScaleTolerance = 1e-4;
 
-std::string Q(const std::string& s) { return QuoteConsoleArgument(s); }
+std::string Q(const std::string& s) {
+    return QuoteConsoleArgument(s);
+}
 std::string Quoted(const std::string& s) {
     // Always in quotes, so an empty text shows as "".
     std::string out = "\"";
@@ -33,38 +35,57 @@ std::string Quoted(const std::string& s) {
     }
     return out + "\"";
 }
-std::string N(double v) { return FormatConsoleNumber(v); }
-std::string B(bool v) { return v ? "true" : "false"; }
+std::string N(double v) {
+    return FormatConsoleNumber(v);
+}
+std::string B(bool v) {
+    return v ? "true" : "false";
+}
 
 PredicateOutcome Result(bool holds, std::string expected, std::string found) {
     return {holds ? Status::Holds : Status::Fails, std::move(expected), std::move(found)};
 }
-PredicateOutcome Bad(std::string why) { return {Status::BadTarget, {}, std::move(why)}; }
+PredicateOutcome Bad(std::string why) {
+    return {Status::BadTarget, {}, std::move(why)};
+}
 
-PredicateOutcome NoObject(const std::string& path) { return Bad("no object at " + Q(path)); }
+PredicateOutcome NoObject(const std::string& path) {
+    return Bad("no object at " + Q(path));
+}
 PredicateOutcome NoWidget(const std::string& path, const char* what) {
     return Bad(Q(path) + " has no " + std::string(what));
 }
 
-PrefsStore& Store(Engine& engine) { return engine.prefs() ? *engine.prefs() : Prefs::Store(); }
+PrefsStore& Store(Engine& engine) {
+    return engine.prefs() ? *engine.prefs() : Prefs::Store();
+}
 
 std::string DescribePref(PrefsStore& store, const std::string& key) {
     switch (store.TypeOf(key)) {
-        case PrefsType::Int: return "int " + std::to_string(store.GetInt(key));
-        case PrefsType::Float: return "float " + N(store.GetFloat(key));
-        case PrefsType::String: return "string " + Quoted(store.GetString(key));
-        case PrefsType::None: break;
+        case PrefsType::Int:
+            return "int " + std::to_string(store.GetInt(key));
+        case PrefsType::Float:
+            return "float " + N(store.GetFloat(key));
+        case PrefsType::String:
+            return "string " + Quoted(store.GetString(key));
+        case PrefsType::None:
+            break;
     }
     return "no key " + Quoted(key);
 }
 
 bool Compare(double a, CompareOp op, double b) {
     switch (op) {
-        case CompareOp::Less: return a < b;
-        case CompareOp::LessEqual: return a <= b;
-        case CompareOp::Greater: return a > b;
-        case CompareOp::GreaterEqual: return a >= b;
-        case CompareOp::Equal: return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b));
+        case CompareOp::Less:
+            return a < b;
+        case CompareOp::LessEqual:
+            return a <= b;
+        case CompareOp::Greater:
+            return a > b;
+        case CompareOp::GreaterEqual:
+            return a >= b;
+        case CompareOp::Equal:
+            return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b));
     }
     return false;
 }
@@ -83,7 +104,8 @@ PredicateOutcome EvaluatePredicate(Engine& engine, const ConsolePredicate& p) {
             return Result(engine.sceneIndex() == static_cast<int>(n[0]), "scene " + N(n[0]),
                           std::to_string(engine.sceneIndex()));
         case Kind::Log:
-            return Result(Log::Contains(p.text), "log " + Quoted(p.text), "no such line since the last log clear");
+            return Result(Log::Contains(p.text), "log " + Quoted(p.text),
+                          "no such line since the last log clear");
         case Kind::Event:
             return Result(ConsoleEvents::Contains(p.text), "event " + Quoted(p.text),
                           "no such event since the last log clear");
@@ -97,7 +119,8 @@ PredicateOutcome EvaluatePredicate(Engine& engine, const ConsolePredicate& p) {
         case Kind::Resolution: {
             int w = engine.app.screenWidth, h = engine.app.screenHeight;
             return Result(w == static_cast<int>(n[0]) && h == static_cast<int>(n[1]),
-                          "resolution " + N(n[0]) + " " + N(n[1]), std::to_string(w) + " " + std::to_string(h));
+                          "resolution " + N(n[0]) + " " + N(n[1]),
+                          std::to_string(w) + " " + std::to_string(h));
         }
         case Kind::PrefInt:
         case Kind::PrefFloat:
@@ -120,11 +143,14 @@ PredicateOutcome EvaluatePredicate(Engine& engine, const ConsolePredicate& p) {
                 case Kind::PrefString:
                     return Result(type == PrefsType::String && store.GetString(p.path) == p.text,
                                   "pref string " + key + " " + Quoted(p.text), found);
-                case Kind::PrefAbsent: return Result(!store.HasKey(p.path), "pref absent " + key, found);
-                default: return Result(store.HasKey(p.path), "pref present " + key, found);
+                case Kind::PrefAbsent:
+                    return Result(!store.HasKey(p.path), "pref absent " + key, found);
+                default:
+                    return Result(store.HasKey(p.path), "pref present " + key, found);
             }
         }
-        default: break;
+        default:
+            break;
     }
 
     // Predicates on an object.
@@ -166,18 +192,20 @@ PredicateOutcome EvaluatePredicate(Engine& engine, const ConsolePredicate& p) {
             Vec3 at = o->transform.position();
             Vec3 want{static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2])};
             double d = Distance(at, want);
-            return Result(d <= n[3], "position " + N(n[0]) + " " + N(n[1]) + " " + N(n[2]) + " within " + N(n[3]),
-                          N(at.x) + " " + N(at.y) + " " + N(at.z) + " (" + N(static_cast<float>(d)) + " away)");
+            return Result(
+                d <= n[3], "position " + N(n[0]) + " " + N(n[1]) + " " + N(n[2]) + " within " + N(n[3]),
+                N(at.x) + " " + N(at.y) + " " + N(at.z) + " (" + N(static_cast<float>(d)) + " away)");
         }
         case Kind::Speed: {
             const ConsoleProbes::Probe* probe = ConsoleProbes::Find("speed");
             if (!probe) return Bad("speed: no vehicle controller has registered its speed in this build");
             auto v = (*probe)(*o);
             if (!v) return NoWidget(p.path, "vehicle controller");
-            return Result(Compare(*v, p.op, n[0]), "speed " + std::string(CompareOpName(p.op)) + " " + N(n[0]),
-                          N(*v));
+            return Result(Compare(*v, p.op, n[0]),
+                          "speed " + std::string(CompareOpName(p.op)) + " " + N(n[0]), N(*v));
         }
-        default: break;
+        default:
+            break;
     }
     return Bad("unknown predicate");
 }

@@ -42,7 +42,9 @@ std::string ObjectPath(const GameObject& o) {
 
 namespace {
 
-std::string N(float v) { return FormatConsoleNumber(v); }
+std::string N(float v) {
+    return FormatConsoleNumber(v);
+}
 
 void TreeLines(std::ostream& out, const GameObject& o, int depth) {
     if (!o.IsAlive()) return;
@@ -81,7 +83,9 @@ void PrintObject(std::ostream& out, const GameObject& o) {
     for (const auto& line : lines) out << "  " << line << '\n';
 }
 
-void PrintTree(std::ostream& out, const GameObject& o) { TreeLines(out, o, 0); }
+void PrintTree(std::ostream& out, const GameObject& o) {
+    TreeLines(out, o, 0);
+}
 
 void PrintSceneTree(std::ostream& out, Engine& engine) {
     out << "scene " << engine.sceneIndex() << ' ' << QuoteConsoleArgument(engine.scene().name()) << '\n';

@@ -17,8 +17,12 @@ namespace lw {
 
 namespace {
 
-std::string N(float v) { return FormatConsoleNumber(v); }
-std::string B(bool v) { return v ? "true" : "false"; }
+std::string N(float v) {
+    return FormatConsoleNumber(v);
+}
+std::string B(bool v) {
+    return v ? "true" : "false";
+}
 std::string Quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -27,7 +31,9 @@ std::string Quoted(const std::string& s) {
     }
     return out + "\"";
 }
-std::string ColorText(const Color& c) { return N(c.r) + " " + N(c.g) + " " + N(c.b) + " " + N(c.a); }
+std::string ColorText(const Color& c) {
+    return N(c.r) + " " + N(c.g) + " " + N(c.b) + " " + N(c.a);
+}
 
 // The first enabled pointer handler on the object or above it (what a touch on the object reaches).
 PointerHandler* HandlerAtOrAbove(GameObject& o) {
@@ -74,16 +80,29 @@ std::optional<bool> ConsoleWidgets::Interactable(const GameObject& o) {
 }
 
 ConsoleWidgets::TapResult ConsoleWidgets::Tap(GameObject& o) {
+    // What the tap reaches: the object's own control, else the first pointer handler at or above it.
     auto* selectable = o.GetComponent<Selectable>();
-    if (!selectable && !HandlerAtOrAbove(o)) return TapResult::NoButton;
+    PointerHandler* handler = selectable ? selectable : HandlerAtOrAbove(o);
+    if (!handler) return TapResult::NoButton;
+    if (!selectable) selectable = dynamic_cast<Selectable*>(handler);
     if (EventSystem* events = EventSystem::current()) {
         if (events->TapObject(&o)) return TapResult::Tapped;
-    } else if (selectable && selectable->CanBeTapped()) {
-        selectable->OnTap();
+    } else if (selectable) {
+        if (selectable->CanBeTapped()) {
+            selectable->OnTap();
+            return TapResult::Tapped;
+        }
+    } else if (o.activeInHierarchy() && CanvasGroup::BlocksRaycastsAt(o)) {
+        // No event system in the scene: the press, release and click go to the handler directly.
+        PointerEventData e = EventAt(o);
+        handler->OnPointerDown(e);
+        handler->OnPointerUp(e);
+        handler->OnPointerClick(e);
         return TapResult::Tapped;
     }
     // Why the player could not have tapped it.
-    if (!o.activeInHierarchy() || (selectable && !selectable->enabled())) return TapResult::Inactive;
+    if (!o.activeInHierarchy() || (selectable && !selectable->isActiveAndEnabled()))
+        return TapResult::Inactive;
     if (selectable && !selectable->IsInteractable()) return TapResult::NotInteractable;
     return TapResult::Blocked;
 }
@@ -119,8 +138,8 @@ void ConsoleWidgets::Describe(const GameObject& o, std::vector<std::string>& lin
             lines.push_back("Image " + Quoted(i->sprite) + " color " + ColorText(i->color) + " fill " +
                             N(i->fillAmount));
         } else if (auto* b = dynamic_cast<Button*>(comp)) {
-            lines.push_back("Button interactable " + B(b->IsInteractable()) + " tappable " + B(b->CanBeTapped()) +
-                            " actions " + std::to_string(b->onClick.listenerCount()));
+            lines.push_back("Button interactable " + B(b->IsInteractable()) + " tappable " +
+                            B(b->CanBeTapped()) + " actions " + std::to_string(b->onClick.listenerCount()));
         } else if (auto* s = dynamic_cast<Slider*>(comp)) {
             lines.push_back("Slider value " + N(s->value) + " (" + N(s->minValue) + ".." + N(s->maxValue) +
                             ") interactable " + B(s->IsInteractable()));
@@ -132,7 +151,8 @@ void ConsoleWidgets::Describe(const GameObject& o, std::vector<std::string>& lin
                             " blocksRaycasts " + B(g->blocksRaycasts));
         } else if (auto* r = dynamic_cast<RectTransform*>(comp)) {
             Rect w = r->WorldRect();
-            lines.push_back("RectTransform rect " + N(w.x) + " " + N(w.y) + " " + N(w.width) + " " + N(w.height));
+            lines.push_back("RectTransform rect " + N(w.x) + " " + N(w.y) + " " + N(w.width) + " " +
+                            N(w.height));
         }
     }
 }
@@ -141,10 +161,12 @@ std::string ConsoleWidgets::Summary(const GameObject& o) {
     std::string out;
     auto add = [&](const std::string& s) { out += (out.empty() ? "" : "  ") + s; };
     if (auto* t = o.GetComponent<lw::Text>()) add("text " + Quoted(t->text));
-    if (auto* b = o.GetComponent<Button>()) add(b->IsInteractable() ? "[Button]" : "[Button, not interactable]");
+    if (auto* b = o.GetComponent<Button>())
+        add(b->IsInteractable() ? "[Button]" : "[Button, not interactable]");
     if (auto* s = o.GetComponent<Slider>()) add("[Slider " + N(s->value) + "]");
     if (auto* s = o.GetComponent<Scrollbar>()) add("[Scrollbar " + N(s->value) + "]");
-    if (auto* i = o.GetComponent<Image>(); i && i->type == ImageType::Filled) add("[fill " + N(i->fillAmount) + "]");
+    if (auto* i = o.GetComponent<Image>(); i && i->type == ImageType::Filled)
+        add("[fill " + N(i->fillAmount) + "]");
     return out;
 }
 

@@ -11,7 +11,7 @@ namespace lw {
 class GameObject;
 
 class ConsoleWidgets {
-public:
+  public:
     // Text of the object's Text.
     static std::optional<std::string> Text(const GameObject& o);
     // Colour of the object's Text, else of its Image.

@@ -5,10 +5,10 @@
 namespace lw {
 
 struct ConsoleDriveInput {
-    bool active = false;   // a script has held an input or set the gear since the start
-    float steer = 0.0f;    // -1 (full left) .. 1 (full right)
-    float gas = 0.0f;      // 0 .. 1
-    float brake = 0.0f;    // 0 .. 1
+    bool active = false;     // a script has held an input or set the gear since the start
+    float steer = 0.0f;      // -1 (full left) .. 1 (full right)
+    float gas = 0.0f;        // 0 .. 1
+    float brake = 0.0f;      // 0 .. 1
     float handbrake = 0.0f;  // 0 or 1
     // The gear selector's value (0..1 scroll bar, middle band neutral); applied when gearSerial changes.
     float gear = 0.5f;

@@ -12,20 +12,20 @@ namespace {
 
 constexpr Color kWhite{1, 1, 1, 1};
 
-Image Sprite(ImagePainter& p, int border = 0) {
-    Image img = p.Take();
+Bitmap Sprite(ImagePainter& p, int border = 0) {
+    Bitmap img = p.Take();
     img.repeat = false;
     for (int& b : img.border) b = border;
     return img;
 }
 
-Image RoundedPanel() {
+Bitmap RoundedPanel() {
     ImagePainter p(96, 96);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 48, 48, 47, 47, 28); }, kWhite);
     return Sprite(p, 32);
 }
 
-Image Disc(float ringWidth) {
+Bitmap Disc(float ringWidth) {
     ImagePainter p(128, 128);
     p.Fill(
         [&](float x, float y) {
@@ -36,7 +36,7 @@ Image Disc(float ringWidth) {
     return Sprite(p);
 }
 
-Image SteeringWheel() {
+Bitmap SteeringWheel() {
     constexpr float c = 128;
     ImagePainter p(256, 256);
     Color rim{1, 1, 1, 1}, hub{0.85f, 0.85f, 0.88f, 1};
@@ -51,7 +51,7 @@ Image SteeringWheel() {
     return Sprite(p);
 }
 
-Image Pedal(bool wide) {
+Bitmap Pedal(bool wide) {
     int w = wide ? 160 : 120, h = 220;
     ImagePainter p(w, h);
     float cx = w / 2.0f, cy = h / 2.0f;
@@ -64,14 +64,14 @@ Image Pedal(bool wide) {
     return Sprite(p);
 }
 
-Image ArrowRight() {
+Bitmap ArrowRight() {
     ImagePainter p(128, 128);
     p.Fill([](float x, float y) { return ImagePainter::Triangle(x, y, {30, 14}, {112, 64}, {30, 114}) - 2; },
            kWhite);
     return Sprite(p);
 }
 
-Image Star() {
+Bitmap Star() {
     ImagePainter p(128, 128);
     p.Fill(
         [](float x, float y) {
@@ -92,7 +92,7 @@ Image Star() {
     return Sprite(p);
 }
 
-Image Coin() {
+Bitmap Coin() {
     ImagePainter p(128, 128);
     p.Fill([](float x, float y) { return ImagePainter::Circle(x, y, 64, 64, 60); }, {0.93f, 0.62f, 0.08f, 1});
     p.Fill([](float x, float y) { return ImagePainter::Circle(x, y, 64, 64, 48); }, {1.0f, 0.82f, 0.20f, 1});
@@ -101,7 +101,7 @@ Image Coin() {
     return Sprite(p);
 }
 
-Image Gem() {
+Bitmap Gem() {
     ImagePainter p(128, 128);
     p.Fill([](float x, float y) { return ImagePainter::Triangle(x, y, {10, 46}, {118, 46}, {64, 118}); },
            {0.10f, 0.65f, 0.95f, 1});
@@ -114,7 +114,7 @@ Image Gem() {
     return Sprite(p);
 }
 
-Image Handbrake() {
+Bitmap Handbrake() {
     ImagePainter p(128, 128);
     p.Fill([](float x, float y) { return std::fabs(ImagePainter::Circle(x, y, 64, 64, 40)) - 8; }, kWhite);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 64, 54, 8, 24, 4); }, kWhite);
@@ -122,14 +122,14 @@ Image Handbrake() {
     return Sprite(p);
 }
 
-Image Pause() {
+Bitmap Pause() {
     ImagePainter p(128, 128);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 44, 64, 12, 40, 5); }, kWhite);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 84, 64, 12, 40, 5); }, kWhite);
     return Sprite(p);
 }
 
-Image Mirror() {
+Bitmap Mirror() {
     ImagePainter p(128, 128);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 64, 56, 56, 30, 26); }, kWhite);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 64, 56, 46, 20, 18); },
@@ -138,7 +138,7 @@ Image Mirror() {
     return Sprite(p);
 }
 
-Image GearKnob() {
+Bitmap GearKnob() {
     ImagePainter p(128, 200);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 64, 140, 14, 60, 7); }, {0.75f, 0.76f, 0.8f, 1});
     p.Fill([](float x, float y) { return ImagePainter::Circle(x, y, 64, 56, 50); }, kWhite);

@@ -12,7 +12,7 @@ namespace {
 constexpr int kAreaW = 256, kAreaH = 512;
 
 // A parking bay: translucent fill, a bold white frame, and a symbol per state.
-Image ParkingArea(Color fill, int symbol) {
+Bitmap ParkingArea(Color fill, int symbol) {
     ImagePainter p(kAreaW, kAreaH);
     const float cx = kAreaW / 2.0f, cy = kAreaH / 2.0f;
     p.Fill([&](float x, float y) { return ImagePainter::RoundedRect(x, y, cx, cy, cx - 6, cy - 6, 18); }, fill);
@@ -45,12 +45,12 @@ Image ParkingArea(Color fill, int symbol) {
         p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, cx - 15, cy + 48, cx + 65, cy - 60, 16); },
                mark);
     }
-    Image img = p.Take();
+    Bitmap img = p.Take();
     img.repeat = false;
     return img;
 }
 
-Image Camouflage(Color a, Color b, Color c, Color d, uint32_t seed) {
+Bitmap Camouflage(Color a, Color b, Color c, Color d, uint32_t seed) {
     ImagePainter p(256, 256);
     p.Shade([&](float u, float v) {
         float n1 = TileNoise(u, v, 6, seed) * 0.7f + TileNoise(u, v, 12, seed + 1) * 0.3f;
@@ -67,7 +67,7 @@ Color Mix(Color a, Color b, float t) {
     return {LerpF(a.r, b.r, t), LerpF(a.g, b.g, t), LerpF(a.b, b.b, t), LerpF(a.a, b.a, t)};
 }
 
-Image Grainy(Color base, Color dark, float grain, int period, uint32_t seed) {
+Bitmap Grainy(Color base, Color dark, float grain, int period, uint32_t seed) {
     ImagePainter p(256, 256);
     p.Shade([&](float u, float v) {
         float n = TileNoise(u, v, period, seed) * 0.6f + TileNoise(u, v, period * 4, seed + 3) * 0.4f;

@@ -59,7 +59,7 @@ void ImagePainter::Shade(const std::function<Color(float u, float v)>& shader) {
         }
 }
 
-Image ImagePainter::Take() { return std::move(image_); }
+Bitmap ImagePainter::Take() { return std::move(image_); }
 
 float ImagePainter::RoundedRect(float x, float y, float cx, float cy, float halfW, float halfH, float radius) {
     float qx = std::fabs(x - cx) - halfW + radius;

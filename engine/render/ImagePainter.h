@@ -19,8 +19,8 @@ public:
     // Per-pixel colour (any function), written without blending.
     void Shade(const std::function<Color(float u, float v)>& shader);
 
-    Image Take();
-    Image& image() { return image_; }
+    Bitmap Take();
+    Bitmap& image() { return image_; }
 
     // Distance helpers (pixel units).
     static float RoundedRect(float x, float y, float cx, float cy, float halfW, float halfH, float radius);
@@ -30,7 +30,7 @@ public:
     static float Triangle(float x, float y, Vec2 a, Vec2 b, Vec2 c);
 
 private:
-    Image image_;
+    Bitmap image_;
 };
 
 // Smooth value noise 0..1 on a repeating lattice of `period` cells.

@@ -14,25 +14,25 @@ TextureLibrary::TextureLibrary() {
     RegisterGeneratedSprites(*this);
 }
 
-void TextureLibrary::Register(const std::string& name, Image image) {
+void TextureLibrary::Register(const std::string& name, Bitmap image) {
     Entry& e = entries_[name];
-    e.image = std::make_unique<Image>(std::move(image));
+    e.image = std::make_unique<Bitmap>(std::move(image));
     e.make = nullptr;
     ++e.version;
 }
 
-void TextureLibrary::RegisterGenerator(const std::string& name, std::function<Image()> make) {
+void TextureLibrary::RegisterGenerator(const std::string& name, std::function<Bitmap()> make) {
     Entry& e = entries_[name];
     e.image.reset();
     e.make = std::move(make);
     ++e.version;
 }
 
-const Image* TextureLibrary::Find(std::string_view name) {
+const Bitmap* TextureLibrary::Find(std::string_view name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) return nullptr;
     Entry& e = it->second;
-    if (!e.image && e.make) e.image = std::make_unique<Image>(e.make());
+    if (!e.image && e.make) e.image = std::make_unique<Bitmap>(e.make());
     return e.image.get();
 }
 

@@ -21,7 +21,7 @@
 
 namespace lw {
 
-struct Image {
+struct Bitmap {
     int width = 0, height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4, first row at the top
     // Sprites: border widths (left, bottom, right, top) in pixels kept unscaled when drawn sliced.
@@ -38,19 +38,19 @@ public:
     static TextureLibrary& Shared();
 
     // Adds or replaces an image; its version rises.
-    void Register(const std::string& name, Image image);
+    void Register(const std::string& name, Bitmap image);
     // Adds a generator that makes the image on first use.
-    void RegisterGenerator(const std::string& name, std::function<Image()> make);
+    void RegisterGenerator(const std::string& name, std::function<Bitmap()> make);
     // The image by name (made on first use), or null for an unknown name.
-    const Image* Find(std::string_view name);
+    const Bitmap* Find(std::string_view name);
     bool Has(std::string_view name);
     unsigned Version(std::string_view name) const;
 
 private:
     TextureLibrary();
     struct Entry {
-        std::unique_ptr<Image> image;
-        std::function<Image()> make;
+        std::unique_ptr<Bitmap> image;
+        std::function<Bitmap()> make;
         unsigned version = 1;
     };
     std::map<std::string, Entry, std::less<>> entries_;

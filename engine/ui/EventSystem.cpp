@@ -292,7 +292,9 @@ GameObject* EventSystem::PressedObject(int pointerId) const {
 }
 
 void EventSystem::Update() {
-    if (processInput) ReadInput();
+    // Only the current event system reads the input, so a second one (say in the persistent scene)
+    // does not deliver every touch twice.
+    if (processInput && current() == this) ReadInput();
 }
 
 void EventSystem::ReadInput() {

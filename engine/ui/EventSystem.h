@@ -8,8 +8,8 @@
 // touch goes to the first pointer handler at or above the hit object; a hit without a handler is
 // swallowed. A press and release on the same handler is a click.
 //
-// Each frame (per-frame step) the event system reads the engine's input: the touches when there are
-// any, otherwise the mouse as one pointer.
+// Each frame (per-frame step) the current event system reads the engine's input: the touches when there
+// are any, otherwise the mouse as one pointer.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -28,7 +28,7 @@ class EventSystem : public Component {
     static EventSystem* current();
 
     GameObject* currentSelectedGameObject() const { return selected_.Get(); }
-    void SetSelectedGameObject(GameObject* object) { selected_ = object; }
+    void SetSelectedGameObject(GameObject* object);
 
     // Read the engine's input every frame (off: only the calls below drive it).
     bool processInput = true;

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessLoop.h"
 
+#include <signal.h>
+
 #include <csignal>
 
 #include "engine/console/Console.h"
@@ -11,33 +13,42 @@ namespace {
 
 volatile std::sig_atomic_t g_signal = 0;
 
-extern "C" void OnStopSignal(int sig) { g_signal = sig; }
+extern "C" void OnStopSignal(int sig) {
+    g_signal = sig;
+}
 
-// Installs the stop handlers for the lifetime of one run and puts the old ones back after it.
+// Installs the stop handlers for the lifetime of one run and puts the old ones back after it. Without
+// SA_RESTART, so a read of the script from standard input is interrupted too.
 class StopSignals {
-public:
+  public:
     StopSignals() {
         g_signal = 0;
-        oldInt_ = std::signal(SIGINT, OnStopSignal);
-        oldTerm_ = std::signal(SIGTERM, OnStopSignal);
+        struct sigaction action {};
+        action.sa_handler = OnStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(SIGINT, &action, &oldInt_);
+        sigaction(SIGTERM, &action, &oldTerm_);
     }
     ~StopSignals() {
-        std::signal(SIGINT, oldInt_ == SIG_ERR ? SIG_DFL : oldInt_);
-        std::signal(SIGTERM, oldTerm_ == SIG_ERR ? SIG_DFL : oldTerm_);
+        sigaction(SIGINT, &oldInt_, nullptr);
+        sigaction(SIGTERM, &oldTerm_, nullptr);
     }
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-private:
-    void (*oldInt_)(int);
-    void (*oldTerm_)(int);
+  private:
+    struct sigaction oldInt_ {};
+    struct sigaction oldTerm_ {};
 };
 
 int g_lastSignal = 0;
 
 }  // namespace
 
-int HeadlessStopSignal() { return g_lastSignal; }
+int HeadlessStopSignal() {
+    return g_lastSignal;
+}
 
 int RunHeadless(Engine& engine, Console* console, const HeadlessSettings& settings) {
     StopSignals signals;

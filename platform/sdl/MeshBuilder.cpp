@@ -165,7 +165,8 @@ MeshData BuildPlane(Vec3 s, int cells) {
     for (int j = 0; j <= cells; ++j)
         for (int i = 0; i <= cells; ++i) {
             float u = static_cast<float>(i) / cells, v = static_cast<float>(j) / cells;
-            m.Add({(u - 0.5f) * s.x, 0, (v - 0.5f) * s.z}, up, {u, v});
+            // The image's top row lies at +z: read the right way round when driving towards +z.
+            m.Add({(u - 0.5f) * s.x, 0, (v - 0.5f) * s.z}, up, {u, 1 - v});
         }
     uint32_t w = static_cast<uint32_t>(cells + 1);
     for (uint32_t j = 0; j < static_cast<uint32_t>(cells); ++j)
@@ -183,7 +184,7 @@ namespace {
 MeshData BuildQuad(Vec3 s) {
     MeshData m;
     float hx = s.x / 2, hy = s.y / 2;
-    m.Quad({-hx, -hy, 0}, {hx, -hy, 0}, {hx, hy, 0}, {-hx, hy, 0}, {0, 0, -1}, {0, 0}, {1, 0}, {1, 1}, {0, 1});
+    m.Quad({-hx, -hy, 0}, {hx, -hy, 0}, {hx, hy, 0}, {-hx, hy, 0}, {0, 0, -1}, {0, 1}, {1, 1}, {1, 0}, {0, 0});
     m.OrientToNormals();
     return m;
 }

@@ -98,3 +98,74 @@ bool HasRightToLeft(std::string_view s) {
 }
 
 }  // namespace lw
+
+namespace lw {
+
+namespace {
+
+// Decodes one UTF-8 character at `i`; returns its length.
+int Decode(std::string_view s, size_t i, uint32_t& cp) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    auto cont = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) & 0x3Fu : 0u; };
+    if (c < 0x80) return cp = c, 1;
+    if ((c >> 5) == 0x6) return cp = ((c & 0x1Fu) << 6) | cont(i + 1), 2;
+    if ((c >> 4) == 0xE) return cp = ((c & 0x0Fu) << 12) | (cont(i + 1) << 6) | cont(i + 2), 3;
+    cp = ((c & 0x07u) << 18) | (cont(i + 1) << 12) | (cont(i + 2) << 6) | cont(i + 3);
+    return 4;
+}
+
+bool IsRtl(uint32_t cp) {
+    return (cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF);
+}
+
+// Letters with a direction of their own (everything alphabetic that is not right-to-left, and digits,
+// which always read left to right).
+bool IsStrongLtr(uint32_t cp) {
+    if (cp < 0x80) return std::isalnum(static_cast<int>(cp)) != 0;
+    return !IsRtl(cp) && cp >= 0xC0 && !(cp >= 0x2000 && cp <= 0x2BFF) && !(cp >= 0x3000 && cp <= 0x303F);
+}
+
+}  // namespace
+
+std::vector<DirectionRun> SplitDirectionRuns(std::string_view s) {
+    std::vector<DirectionRun> runs;
+    std::string neutral;  // spaces and punctuation waiting to see what follows
+    for (size_t i = 0; i < s.size();) {
+        uint32_t cp = 0;
+        int len = Decode(s, i, cp);
+        std::string_view ch = s.substr(i, static_cast<size_t>(len));
+        i += static_cast<size_t>(len);
+        bool rtl = IsRtl(cp);
+        if (!rtl && !IsStrongLtr(cp)) {
+            neutral.append(ch);
+            continue;
+        }
+        if (runs.empty() || runs.back().rtl != rtl) {
+            // Neutrals between two runs of different direction go with the earlier run.
+            if (!runs.empty()) runs.back().text += neutral;
+            else if (!neutral.empty()) runs.push_back({neutral, rtl});
+            if (runs.empty() || runs.back().rtl != rtl) runs.push_back({"", rtl});
+        } else {
+            runs.back().text += neutral;
+        }
+        neutral.clear();
+        runs.back().text.append(ch);
+    }
+    if (!neutral.empty()) {
+        if (runs.empty()) runs.push_back({"", false});
+        runs.back().text += neutral;
+    }
+    return runs;
+}
+
+bool BaseDirectionIsRtl(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        uint32_t cp = 0;
+        i += static_cast<size_t>(Decode(s, i, cp));
+        if (IsRtl(cp)) return true;
+        if (IsStrongLtr(cp)) return false;
+    }
+    return false;
+}
+
+}  // namespace lw

@@ -75,10 +75,17 @@ float ShadowTerm(vec3 n) {
     if (fade <= 0.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - clamp(dot(n, uSunDir), 0.0, 1.0);
     float z = p.z - (0.0008 + 0.0025 * slope);
+    // Five taps first; the remaining ones only on the soft edge where those disagree.
     float sum = 0.0;
-    for (int i = 0; i < uShadowTaps; ++i)
+    int first = min(uShadowTaps, 5);
+    for (int i = 0; i < first; ++i)
         sum += texture(uShadowMap, vec3(p.xy + kTaps[i] * uShadowTexel * 1.6, z));
-    float s = sum / float(uShadowTaps);
+    float s = sum / float(first);
+    if (uShadowTaps > first && s > 0.0 && s < 1.0) {
+        for (int i = first; i < uShadowTaps; ++i)
+            sum += texture(uShadowMap, vec3(p.xy + kTaps[i] * uShadowTexel * 1.6, z));
+        s = sum / float(uShadowTaps);
+    }
     return mix(1.0, s, fade);
 }
 
@@ -111,7 +118,7 @@ void main() {
     // Glass and lamps painted on the mesh shine more than the body.
     gloss = mix(gloss, 0.85, step(0.9, vPaint.a) * step(vPaint.r + vPaint.g + vPaint.b, 0.6));
     float ndl = max(dot(n, uSunDir), 0.0);
-    float shadow = 1.0 - uShadowStrength * (1.0 - ShadowTerm(n));
+    float shadow = ndl > 0.0 ? 1.0 - uShadowStrength * (1.0 - ShadowTerm(n)) : 1.0 - uShadowStrength;
     vec3 ambient = mix(uAmbGround, uAmbSky, n.y * 0.5 + 0.5);
     vec3 h = normalize(uSunDir + v);
     float power = exp2(1.0 + 10.0 * gloss);

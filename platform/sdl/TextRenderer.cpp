@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <algorithm>
+#include <vector>
 #include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
@@ -56,6 +57,37 @@ void SetDirection(TTF_Font* font, bool rtl) {
     (void)rtl;
 #endif
 }
+// One line of runs in both directions: each run shaped on its own, placed in visual order (right to left
+// when the line starts with a right-to-left letter).
+SDL_Surface* RenderMixedLine(TTF_Font* font, const std::vector<DirectionRun>& runs, bool baseRtl) {
+    SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Surface*> parts;
+    int width = 0, height = 0;
+    for (const DirectionRun& run : runs) {
+        SetDirection(font, run.rtl);
+        SDL_Surface* part = run.text.empty() ? nullptr : TTF_RenderUTF8_Blended(font, run.text.c_str(), white);
+        if (!part) continue;
+        parts.push_back(part);
+        width += part->w;
+        height = std::max(height, part->h);
+    }
+    if (parts.empty()) return nullptr;
+    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (line) {
+        SDL_FillRect(line, nullptr, 0);
+        int x = baseRtl ? width : 0;
+        for (SDL_Surface* part : parts) {
+            if (baseRtl) x -= part->w;
+            SDL_Rect at{x, 0, part->w, part->h};
+            SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
+            SDL_BlitSurface(part, nullptr, line, &at);
+            if (!baseRtl) x += part->w;
+        }
+    }
+    for (SDL_Surface* part : parts) SDL_FreeSurface(part);
+    return line;
+}
+
 }  // namespace
 
 bool TextRenderer::Measure(std::string_view utf8, int pixelSize, bool bold, int& width, int& height) {
@@ -86,8 +118,14 @@ const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool
                                              : (align == 2 || rtl) ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
 #endif
     SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                          static_cast<Uint32>(std::max(0, wrapWidth)));
+    SDL_Surface* surface = nullptr;
+    std::vector<DirectionRun> runs;
+    if (rtl) runs = SplitDirectionRuns(text);
+    if (runs.size() > 1 && text.find('\n') == std::string::npos) {
+        surface = RenderMixedLine(font, runs, BaseDirectionIsRtl(text));
+    } else {
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+    }
     SetDirection(font, false);
     if (!surface) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);

@@ -21,7 +21,7 @@ GLuint TextureCache::White() {
     return white_;
 }
 
-void TextureCache::Upload(GpuTexture& tex, const Image& image) {
+void TextureCache::Upload(GpuTexture& tex, const Bitmap& image) {
     if (!tex.id) glGenTextures(1, &tex.id);
     glBindTexture(GL_TEXTURE_2D, tex.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -54,7 +54,7 @@ const GpuTexture* TextureCache::Get(std::string_view name) {
     unsigned version = lib.Version(name);
     auto it = textures_.find(name);
     if (it != textures_.end() && it->second.version == version) return &it->second;
-    const Image* image = lib.Find(name);
+    const Bitmap* image = lib.Find(name);
     if (!image || image->width <= 0 || image->height <= 0) {
         if (!missingLogged_[std::string(name)]) {
             missingLogged_[std::string(name)] = true;

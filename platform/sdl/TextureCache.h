@@ -25,7 +25,7 @@ public:
     const GpuTexture* Get(std::string_view name);
     // A 1x1 white texture (materials and images without a texture).
     GLuint White();
-    void Upload(GpuTexture& tex, const Image& image);
+    void Upload(GpuTexture& tex, const Bitmap& image);
 
 private:
     std::map<std::string, GpuTexture, std::less<>> textures_;

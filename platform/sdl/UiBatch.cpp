@@ -80,7 +80,7 @@ void UiBatch::Quad(const UiQuad& q, GLuint texture) {
     // Shape space for rounded corners: offsets from the centre along the quad's own edges.
     Vec2 ex = q.p[1] - q.p[0], ey = q.p[3] - q.p[0];
     float hw = std::hypot(ex.x, ex.y) * 0.5f, hh = std::hypot(ey.x, ey.y) * 0.5f;
-    float radius = std::min({q.radius, hw, hh});
+    float radius = std::min(q.radius, std::min(hw, hh));
     const int order[6] = {0, 1, 2, 0, 2, 3};
     const Vec2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
     for (int k : order) {

@@ -31,11 +31,34 @@ Parsed ParseArgs(std::vector<std::string> args) {
 }
 
 TEST(CommandLine, ReadsEveryOption) {
-    Parsed p = ParseArgs({"--headless", "--script", "-", "--data-dir", "/tmp/lw", "--seed", "18446744073709551615",
-                          "--dt", "0.02", "--scene", "2", "--screen", "1280x720", "--system-language", "turkish",
-                          "--culture", "de-DE", "--offline", "--ads", "nofill", "--clock-url",
-                          "https://clock.example/now", "--log-file", "/tmp/lw.log", "--frames", "30",
-                          "--screenshot", "shot.png"});
+    Parsed p = ParseArgs({"--headless",
+                          "--script",
+                          "-",
+                          "--data-dir",
+                          "/tmp/lw",
+                          "--seed",
+                          "18446744073709551615",
+                          "--dt",
+                          "0.02",
+                          "--scene",
+                          "2",
+                          "--screen",
+                          "1280x720",
+                          "--system-language",
+                          "turkish",
+                          "--culture",
+                          "de-DE",
+                          "--offline",
+                          "--ads",
+                          "nofill",
+                          "--clock-url",
+                          "https://clock.example/now",
+                          "--log-file",
+                          "/tmp/lw.log",
+                          "--frames",
+                          "30",
+                          "--screenshot",
+                          "shot.png"});
     ASSERT_EQ(p.code, -1) << p.err;
     const GameOptions& g = p.options.game;
     EXPECT_TRUE(g.headless);
@@ -76,9 +99,9 @@ TEST(CommandLine, DefaultsWhenOptionsAreLeftOut) {
 TEST(CommandLine, HelpAndVersionEndAtOnceWithExitZero) {
     Parsed help = ParseArgs({"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* option : {"--headless", "--script", "--data-dir", "--seed", "--dt", "--scene", "--screen",
-                               "--system-language", "--culture", "--offline", "--ads", "--clock-url", "--log-file",
-                               "--version"})
+    for (const char* option :
+         {"--headless", "--script", "--data-dir", "--seed", "--dt", "--scene", "--screen",
+          "--system-language", "--culture", "--offline", "--ads", "--clock-url", "--log-file", "--version"})
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
     Parsed version = ParseArgs({"--version"});
     EXPECT_EQ(version.code, 0);
@@ -129,11 +152,21 @@ TEST(CommandLine, CultureNamesFallBackWithinTheirLanguage) {
 
 TEST(SystemLanguage, FollowsTheLanguagePartOfTheLocale) {
     const std::pair<const char*, const char*> rows[] = {
-        {"tr_TR.UTF-8", "Turkish"}, {"de_DE", "German"},      {"de_AT.UTF-8@euro", "German"},
-        {"pt_BR.UTF-8", "Portuguese"}, {"ru_RU.KOI8-R", "Russian"}, {"es_MX", "Spanish"},
-        {"fr_CA.UTF-8", "French"},  {"ar_EG.UTF-8", "Arabic"},  {"en_GB.UTF-8", "English"},
-        {"ja", "Japanese"},          {"nb_NO.UTF-8", "Norwegian"}, {"C", "English"},
-        {"C.UTF-8", "English"},      {"POSIX", "English"},       {"", "English"},
+        {"tr_TR.UTF-8", "Turkish"},
+        {"de_DE", "German"},
+        {"de_AT.UTF-8@euro", "German"},
+        {"pt_BR.UTF-8", "Portuguese"},
+        {"ru_RU.KOI8-R", "Russian"},
+        {"es_MX", "Spanish"},
+        {"fr_CA.UTF-8", "French"},
+        {"ar_EG.UTF-8", "Arabic"},
+        {"en_GB.UTF-8", "English"},
+        {"ja", "Japanese"},
+        {"nb_NO.UTF-8", "Norwegian"},
+        {"C", "English"},
+        {"C.UTF-8", "English"},
+        {"POSIX", "English"},
+        {"", "English"},
         {"xx_YY", "English"},
     };
     for (const auto& [locale, name] : rows) EXPECT_EQ(SystemLanguageFromLocale(locale), name) << locale;
@@ -148,15 +181,19 @@ std::function<const char*(const char*)> Env(std::map<std::string, std::string> v
 
 TEST(SystemLanguage, TakesTheFirstSetOfLcAllLcMessagesAndLang) {
     EXPECT_EQ(SystemLanguageFromEnvironment(Env({{"LANG", "tr_TR.UTF-8"}})), "Turkish");
-    EXPECT_EQ(SystemLanguageFromEnvironment(Env({{"LANG", "tr_TR.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}})), "German");
-    EXPECT_EQ(SystemLanguageFromEnvironment(Env({{"LANG", "tr_TR.UTF-8"}, {"LC_MESSAGES", "ru_RU"}})), "Russian");
+    EXPECT_EQ(SystemLanguageFromEnvironment(Env({{"LANG", "tr_TR.UTF-8"}, {"LC_ALL", "de_DE.UTF-8"}})),
+              "German");
+    EXPECT_EQ(SystemLanguageFromEnvironment(Env({{"LANG", "tr_TR.UTF-8"}, {"LC_MESSAGES", "ru_RU"}})),
+              "Russian");
     EXPECT_EQ(SystemLanguageFromEnvironment(Env({{"LANG", "es_ES"}, {"LC_ALL", ""}})), "Spanish");
     EXPECT_EQ(SystemLanguageFromEnvironment(Env({})), "English");
 }
 
 TEST(DataDir, CommandLineThenXdgThenHome) {
-    EXPECT_EQ(ResolveDataDir("/given", Env({{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}), "/pw"), "/given");
-    EXPECT_EQ(ResolveDataDir("", Env({{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}), "/pw"), "/xdg/lotwright");
+    EXPECT_EQ(ResolveDataDir("/given", Env({{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}), "/pw"),
+              "/given");
+    EXPECT_EQ(ResolveDataDir("", Env({{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}), "/pw"),
+              "/xdg/lotwright");
     // A relative XDG_DATA_HOME is not valid and is ignored.
     EXPECT_EQ(ResolveDataDir("", Env({{"XDG_DATA_HOME", "rel"}, {"HOME", "/home/p/"}}), "/pw"),
               "/home/p/.local/share/lotwright");

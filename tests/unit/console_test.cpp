@@ -86,7 +86,8 @@ TEST(ConsoleTokenizer, RejectsUnterminatedQuotesAndUnknownEscapes) {
 }
 
 TEST(ConsoleTokenizer, QuotedArgumentsReadBackUnchanged) {
-    for (std::string s : {"plain", "two words", "", "say \"hi\"", "back\\slash", "#comment", "#2", "tab\there"}) {
+    for (std::string s :
+         {"plain", "two words", "", "say \"hi\"", "back\\slash", "#comment", "#2", "tab\there"}) {
         std::vector<std::string> out;
         std::string error;
         std::string quoted = QuoteConsoleArgument(s);
@@ -387,7 +388,8 @@ TEST_F(ConsoleTest, PredicatesOnScenePrefsLogAndApplicationState) {
         {"pref float Volume 0.25", true, ""},
         {"pref float Money 1500", false, "expected pref float \"Money\" 1500, found int 1500"},
         {"pref string Language TUR", true, ""},
-        {"pref string Language ENG", false, "expected pref string \"Language\" \"ENG\", found string \"TUR\""},
+        {"pref string Language ENG", false,
+         "expected pref string \"Language\" \"ENG\", found string \"TUR\""},
         {"pref present Money", true, ""},
         {"pref absent Money", false, "expected pref absent \"Money\", found int 1500"},
         {"pref absent Gold", true, ""},
@@ -423,8 +425,8 @@ TEST_F(ConsoleTest, PredicatesOnScenePrefsLogAndApplicationState) {
 }
 
 TEST_F(ConsoleTest, PredicatesOnMissingObjectsOrWidgetsCannotBeChecked) {
-    for (const char* p : {"active nowhere true", "position Canvas/nope 0 0 0 1", "active #9 true",
-                          "speed car > 1"}) {
+    for (const char* p :
+         {"active nowhere true", "position Canvas/nope 0 0 0 1", "active #9 true", "speed car > 1"}) {
         PredicateOutcome o = Check(p);
         EXPECT_EQ(o.status, PredicateOutcome::Status::BadTarget) << p << " -> " << o.Message();
     }
@@ -438,8 +440,8 @@ TEST_F(ConsoleTest, SpeedComparesTheRegisteredProbe) {
         return 42.5f;
     });
     const std::pair<const char*, bool> rows[] = {
-        {"speed car > 42", true},     {"speed car > 42.5", false}, {"speed car >= 42.5", true},
-        {"speed car < 43", true},     {"speed car <= 42", false},  {"speed car == 42.5", true},
+        {"speed car > 42", true},   {"speed car > 42.5", false}, {"speed car >= 42.5", true},
+        {"speed car < 43", true},   {"speed car <= 42", false},  {"speed car == 42.5", true},
         {"speed car == 40", false},
     };
     for (const auto& [p, holds] : rows) EXPECT_EQ(Check(p).holds(), holds) << p;
@@ -518,7 +520,8 @@ TEST_F(ConsoleTest, ExitCodesAndMessagesNameTheLine) {
 }
 
 TEST_F(ConsoleTest, TheGameQuittingEndsTheScriptWithExitZero) {
-    engine.scheduler.DelayedCall(0.05f, [this] { engine.app.Quit(); }, engine.scene());
+    engine.scheduler.DelayedCall(
+        0.05f, [this] { engine.app.Quit(); }, engine.scene());
     EXPECT_EQ(Run("frames 100\nexpect scene 5\n"), 0);
     EXPECT_EQ(engine.time.frameCount, 3);
 }
@@ -659,8 +662,9 @@ TEST_F(ConsoleTest, WidgetPredicatesReadTextsColoursAndValues) {
             EXPECT_EQ(o.Message(), r.message) << r.predicate;
         }
     }
-    for (const char* p : {"text Canvas/carLoadingIcon x", "color Canvas/loadingSlider 1 1 1 1",
-                          "value Canvas/moneyText 1", "fill Canvas/moneyText 1", "interactable Canvas/moneyText true"}) {
+    for (const char* p :
+         {"text Canvas/carLoadingIcon x", "color Canvas/loadingSlider 1 1 1 1", "value Canvas/moneyText 1",
+          "fill Canvas/moneyText 1", "interactable Canvas/moneyText true"}) {
         PredicateOutcome o = Check(p);
         EXPECT_EQ(o.status, PredicateOutcome::Status::BadTarget) << p << " -> " << o.Message();
         EXPECT_NE(o.Message().find(" has no "), std::string::npos) << o.Message();
@@ -675,8 +679,10 @@ TEST_F(ConsoleTest, TapClicksOnlyWhatAPlayerCouldTap) {
     const std::pair<const char*, const char*> refused[] = {
         {"tap Canvas/lockedButton\n", "t.lws:1: cannot tap Canvas/lockedButton: not interactable"},
         {"tap Canvas/hiddenButton\n", "t.lws:1: cannot tap Canvas/hiddenButton: not active"},
-        {"tap Canvas/fadedPanel/behindGlass\n", "t.lws:1: cannot tap Canvas/fadedPanel/behindGlass: a canvas group blocks it"},
-        {"tap Canvas/lockedGroup/groupButton\n", "t.lws:1: cannot tap Canvas/lockedGroup/groupButton: not interactable"},
+        {"tap Canvas/fadedPanel/behindGlass\n",
+         "t.lws:1: cannot tap Canvas/fadedPanel/behindGlass: a canvas group blocks it"},
+        {"tap Canvas/lockedGroup/groupButton\n",
+         "t.lws:1: cannot tap Canvas/lockedGroup/groupButton: not interactable"},
     };
     for (const auto& [script, message] : refused) {
         EXPECT_EQ(Run(script), 1) << script;
@@ -689,8 +695,9 @@ TEST_F(ConsoleTest, TapClicksOnlyWhatAPlayerCouldTap) {
 
 TEST_F(ConsoleTest, PointerAndDragReachTheHandlerWithThePointerAxes) {
     engine.LoadSceneNow(2);
-    EXPECT_EQ(Run("pointer Canvas/dragArea enter\nframes 1\ndrag 30 -10\nframes 1\npointer Canvas/dragArea exit\n"),
-              0)
+    EXPECT_EQ(
+        Run("pointer Canvas/dragArea enter\nframes 1\ndrag 30 -10\nframes 1\npointer Canvas/dragArea exit\n"),
+        0)
         << Message();
     // The area's centre is (960, 440) on the canvas: pressed there, moved by (30, -10), lifted.
     EXPECT_EQ(journal->events,

@@ -292,6 +292,18 @@ TEST_F(UiFixture, EngineInputReachesPointerHandlersWithDragDeltas) {
     EXPECT_EQ(probe->events, (std::vector<std::string>{"down -1", "drag", "exit", "up"}));
 }
 
+TEST_F(UiFixture, OnlyTheCurrentEventSystemReadsInput) {
+    int clicks = 0;
+    MakeButton(canvasObject, "button", 0, 0, 100, 100, &clicks);
+    scene().CreateObject("EventSystem2")->AddComponent<EventSystem>();
+    engine.input.QueuePointer({50, 50});
+    engine.input.QueuePointerButton(true);
+    engine.Tick(kDt);
+    engine.input.QueuePointerButton(false);
+    engine.Tick(kDt);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiFixture, TwoTouchesDriveTwoHandlersAtOnce) {
     auto make = [&](const char* name, float x) {
         GameObject* o = canvasObject->CreateChild(name);

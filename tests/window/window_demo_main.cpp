@@ -1,11 +1,13 @@
 // Runs the window test scene: lw_window_demo [--frames N] [--screenshot FILE] [--width W --height H]
 // [--quality Q] [--scale F] [--until-tapped N] [--stats]
-// --until-tapped N ends the run N frames after the test button was clicked (or at --frames).
+// --until-tapped N: the screenshot is taken N frames after the test button was clicked, then the run ends
+// (or at --frames, with exit code 3 when the button was never clicked).
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
 #include "DemoScene.h"
+#include "engine/console/ConsoleHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "platform/sdl/Window.h"
@@ -24,14 +26,22 @@ int main(int argc, char** argv) {
             }
             return argv[++i];
         };
-        if (a == "--frames") options.frames = std::atol(next().c_str());
-        else if (a == "--screenshot") options.screenshot = next();
-        else if (a == "--width") options.width = std::atoi(next().c_str());
-        else if (a == "--height") options.height = std::atoi(next().c_str());
-        else if (a == "--quality") quality = std::atoi(next().c_str());
-        else if (a == "--scale") scale = static_cast<float>(std::atof(next().c_str()));
-        else if (a == "--until-tapped") untilTapped = std::atol(next().c_str());
-        else if (a == "--stats") options.showStats = true;
+        if (a == "--frames")
+            options.frames = std::atol(next().c_str());
+        else if (a == "--screenshot")
+            options.screenshot = next();
+        else if (a == "--width")
+            options.width = std::atoi(next().c_str());
+        else if (a == "--height")
+            options.height = std::atoi(next().c_str());
+        else if (a == "--quality")
+            quality = std::atoi(next().c_str());
+        else if (a == "--scale")
+            scale = static_cast<float>(std::atof(next().c_str()));
+        else if (a == "--until-tapped")
+            untilTapped = std::atol(next().c_str());
+        else if (a == "--stats")
+            options.showStats = true;
         else {
             std::cerr << "unknown option " << a << "\n";
             return 2;
@@ -41,41 +51,41 @@ int main(int argc, char** argv) {
     lw::DemoSceneObjects objects;
     engine.AddScene("windowDemo", [&](lw::Scene& s) { lw::BuildDemoScene(s, objects); });
     engine.LoadSceneNow(0);
-    long framesSinceTap = 0;
+
     bool applied = false;
-    options.beforeFrame = [&](lw::Engine& e, int& exitCode) {
+    options.beforeFrame = [&](lw::Engine& e, int&) {
         if (!applied) {
             // The window has set the device size by now; apply the test's quality and resolution share.
             e.app.SetQualityLevel(quality);
-            e.app.SetResolution(static_cast<int>(e.app.deviceWidth * scale), static_cast<int>(e.app.deviceHeight * scale), true);
+            e.app.SetResolution(static_cast<int>(e.app.deviceWidth * scale),
+                                static_cast<int>(e.app.deviceHeight * scale), true);
             applied = true;
-        }
-        if (untilTapped >= 0 && objects.tapped && ++framesSinceTap > untilTapped) {
-            exitCode = 0;
-            lw::Log::Info("Test button tapped");
-            if (!options.screenshot.empty()) return true;  // the last frame's screenshot is taken below
-            return false;
         }
         return true;
     };
+    int exitCode = 0;
     if (untilTapped >= 0) {
-        // Take the screenshot on the frame after the tap has shown, then stop.
-        long limit = options.frames;
+        const long limit = options.frames;
+        const std::string shot = options.screenshot;
         options.frames = 0;
-        std::string shot = options.screenshot;
         options.screenshot.clear();
-        long frame = 0;
-        options.afterTick = [&, limit, shot](lw::Engine& e) {
+        exitCode = 3;
+        long frame = 0, sinceTap = 0;
+        options.afterTick = [&, limit, shot, untilTapped](lw::Engine& e) {
             ++frame;
-            if (objects.tapped && framesSinceTap >= untilTapped) {
-                if (!shot.empty()) {
-                    std::string err;
-                    extern bool LwRequestScreenshot(const std::string&, std::string&);
+            if (objects.tapped) {
+                ++sinceTap;
+                if (sinceTap == untilTapped) {
+                    lw::Log::Info("Test button was clicked");
+                    std::string error;
+                    if (!shot.empty() && !lw::ConsoleHooks::screenshot(shot, error)) lw::Log::Error(error);
+                    exitCode = 0;
                 }
-                e.app.Quit();
+                if (sinceTap > untilTapped) e.app.Quit();
             }
             if (limit > 0 && frame >= limit) e.app.Quit();
         };
     }
-    return lw::RunWindowed(engine, options);
+    int rc = lw::RunWindowed(engine, options);
+    return rc != 0 ? rc : exitCode;
 }

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# run_window_test.sh CHECKER PNG -- PROGRAM ARGS... -- CHECKS...
+# Runs PROGRAM in a fresh Xvfb display with software GL, then checks PNG with the checker.
+set -euo pipefail
+checker="$1"; png="$2"; shift 2
+[ "$1" = "--" ] && shift
+prog=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do prog+=("$1"); shift; done
+[ $# -gt 0 ] && shift
+rm -f "$png"
+export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+xvfb-run -a -s "-screen 0 1280x720x24" "${prog[@]}"
+[ -f "$png" ] || { echo "no screenshot written: $png"; exit 1; }
+exec "$checker" "$png" "$@"
