@@ -5,7 +5,6 @@
 #   EXPECT_EXIT   the exit code it must end with
 #   EXPECT_OUTPUT a regular expression that standard output plus standard error must match (optional)
 #   INPUT         a file fed to standard input (optional)
-#   ENV           environment settings NAME=VALUE separated by "|" (optional)
 #   CLEAN         a folder removed before the run (optional)
 if(CLEAN)
   file(REMOVE_RECURSE ${CLEAN})
@@ -14,10 +13,6 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 string(REPLACE "|" ";" args "${ARGS}")
 set(command ${LOTWRIGHT} ${args})
-if(ENV)
-  string(REPLACE "|" ";" env "${ENV}")
-  set(command ${CMAKE_COMMAND} -E env ${env} ${command})
-endif()
 if(INPUT)
   execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK} INPUT_FILE ${INPUT}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

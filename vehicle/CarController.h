@@ -75,6 +75,7 @@ public:
 
 private:
     DriveInput CurrentInput() const;
+    void ReadSettings();
     bool EnsureVehicle();
     void BuildVehicle();
     void ApplyControls(const DriveInput& in, float dt);
@@ -88,6 +89,7 @@ private:
     uint32_t vehicleGeneration_ = 0;
     Gearbox gearbox_;
     bool engineOn_ = true;
+    bool settingsRead_ = false;  // at the first of Start and the first physics step
     float steer_ = 0;  // -1..1 after the steering rate
     float steerAngle_ = 0;
     float speed_ = 0, forwardSpeed_ = 0, slip_ = 0;

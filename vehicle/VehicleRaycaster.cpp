@@ -1,16 +1,15 @@
 #include "vehicle/VehicleRaycaster.h"
 
+#include "engine/physics/RayQuery.h"
+
 namespace lw {
 
 namespace {
 
-struct GroundRay : btCollisionWorld::ClosestRayResultCallback {
-    GroundRay(const btVector3& from, const btVector3& to, const btCollisionObject* self)
-        : ClosestRayResultCallback(from, to), self(self) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (object == self || !object->hasContactResponse()) return false;
-        return ClosestRayResultCallback::needsCollision(proxy);
+struct Ground : RayFilter {
+    explicit Ground(const btCollisionObject* self) : self(self) {}
+    bool Accept(const btCollisionObject& object) const override {
+        return &object != self && object.hasContactResponse();
     }
     const btCollisionObject* self;
 };
@@ -18,13 +17,12 @@ struct GroundRay : btCollisionWorld::ClosestRayResultCallback {
 }  // namespace
 
 void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
-    GroundRay ray(from, to, self_);
-    world_.rayTest(from, to, ray);
-    if (!ray.hasHit()) return nullptr;
-    result.m_hitPointInWorld = ray.m_hitPointWorld;
-    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-    result.m_distFraction = ray.m_closestHitFraction;
-    return const_cast<btCollisionObject*>(ray.m_collisionObject);
+    RayQueryHit hit;
+    if (!RayQuery(world_, from, to, Ground(self_), hit)) return nullptr;
+    result.m_hitPointInWorld = hit.point;
+    result.m_hitNormalInWorld = hit.normal;
+    result.m_distFraction = hit.fraction;
+    return const_cast<btCollisionObject*>(hit.object);
 }
 
 }  // namespace lw

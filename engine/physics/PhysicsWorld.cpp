@@ -8,6 +8,7 @@
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/RayQuery.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace lw {
@@ -48,20 +49,12 @@ void Deliver(const ColliderRecord& self, const ColliderRecord& other, Call call)
     }
 }
 
-struct ClosestHit : btCollisionWorld::ClosestRayResultCallback {
-    ClosestHit(const btVector3& from, const btVector3& to, bool triggers)
-        : ClosestRayResultCallback(from, to), hitTriggers(triggers) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!hitTriggers && !object->hasContactResponse()) return false;
-        return ClosestRayResultCallback::needsCollision(proxy);
+struct RayTargets : RayFilter {
+    explicit RayTargets(bool triggers) : triggers(triggers) {}
+    bool Accept(const btCollisionObject& object) const override {
+        return triggers || object.hasContactResponse();
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        childIndex = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorldSpace);
-    }
-    bool hitTriggers;
-    int childIndex = -1;
+    bool triggers;
 };
 
 }  // namespace
@@ -206,16 +199,15 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, Rayca
     Vec3 dir = direction.Normalized();
     if (maxDistance <= 0 || dir == Vec3{}) return false;
     scene_->Resolve();
-    btVector3 from = ToBt(origin), to = ToBt(origin + dir * maxDistance);
-    ClosestHit callback(from, to, hitTriggers);
-    scene_->world().rayTest(from, to, callback);
-    if (!callback.hasHit()) return false;
-    ColliderRecord* record = scene_->RecordOf(callback.m_collisionObject, callback.childIndex);
+    RayQueryHit found;
+    if (!RayQuery(scene_->world(), ToBt(origin), ToBt(origin + dir * maxDistance), RayTargets(hitTriggers), found))
+        return false;
+    ColliderRecord* record = scene_->RecordOf(found.object, found.childIndex);
     if (!record) return false;
     if (hit) {
-        hit->point = FromBt(callback.m_hitPointWorld);
-        hit->normal = FromBt(callback.m_hitNormalWorld).Normalized();
-        hit->distance = callback.m_closestHitFraction * maxDistance;
+        hit->point = FromBt(found.point);
+        hit->normal = FromBt(found.normal).Normalized();
+        hit->distance = found.fraction * maxDistance;
         hit->collider = record->collider;
         hit->rigidbody = record->body ? record->body->rigidbody : nullptr;
     }

@@ -17,7 +17,7 @@ struct ViewportRect {
 };
 
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60;  // vertical, degrees
     float nearClip = 0.3f;
     float farClip = 1000;
@@ -25,10 +25,10 @@ public:
     CameraClear clear = CameraClear::Sky;
     Color clearColor{0.53f, 0.75f, 0.95f, 1};
     ViewportRect viewport;
-    std::string targetTexture;  // empty: the screen
+    std::string targetTexture;                  // empty: the screen
     int targetWidth = 512, targetHeight = 256;  // size of the render texture
-    bool mirrored = false;  // flip left-right (a rear-view mirror)
-    bool drawsUi = true;    // screen cameras: the highest-depth one is followed by the UI
+    bool mirrored = false;                      // flip left-right (a rear-view mirror)
+    bool drawsUi = true;                        // screen cameras: the highest-depth one is followed by the UI
 };
 
 }  // namespace lw

@@ -42,7 +42,8 @@ Bitmap SteeringWheel() {
     Color rim{1, 1, 1, 1}, hub{0.85f, 0.85f, 0.88f, 1};
     p.Fill([&](float x, float y) { return std::fabs(ImagePainter::Circle(x, y, c, c, 108)) - 16; }, rim);
     // Three spokes: left, right and down (image rows grow downwards).
-    p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, c - 100, c + 6, c + 100, c + 6, 13); }, hub);
+    p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, c - 100, c + 6, c + 100, c + 6, 13); },
+           hub);
     p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, c, c, c, c + 100, 13); }, hub);
     p.Fill([&](float x, float y) { return ImagePainter::Circle(x, y, c, c + 4, 34); }, rim);
     // Top marker so the turn reads at a glance.
@@ -55,19 +56,24 @@ Bitmap Pedal(bool wide) {
     int w = wide ? 160 : 120, h = 220;
     ImagePainter p(w, h);
     float cx = w / 2.0f, cy = h / 2.0f;
-    p.Fill([&](float x, float y) { return ImagePainter::RoundedRect(x, y, cx, cy, cx - 4, cy - 4, 22); }, kWhite);
+    p.Fill([&](float x, float y) { return ImagePainter::RoundedRect(x, y, cx, cy, cx - 4, cy - 4, 22); },
+           kWhite);
     Color groove{0.72f, 0.74f, 0.78f, 1};
     for (int i = 0; i < 5; ++i) {
         float gy = 40.0f + i * 35.0f;
-        p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, 24, gy, w - 24.0f, gy, 6); }, groove);
+        p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, 24, gy, w - 24.0f, gy, 6); },
+               groove);
     }
     return Sprite(p);
 }
 
 Bitmap ArrowRight() {
     ImagePainter p(128, 128);
-    p.Fill([](float x, float y) { return ImagePainter::Triangle(x, y, {30, 14}, {112, 64}, {30, 114}) - 2; },
-           kWhite);
+    p.Fill(
+        [](float x, float y) {
+            return ImagePainter::Triangle(x, y, {30, 14}, {112, 64}, {30, 114}) - 2;
+        },
+        kWhite);
     return Sprite(p);
 }
 
@@ -82,8 +88,10 @@ Bitmap Star() {
                 float a1 = a0 + 144.0f * kDegToRad;
                 float a2 = a0 - 144.0f * kDegToRad;
                 Vec2 tip{64 + 60 * std::cos(a0), 66 + 60 * std::sin(a0)};
-                Vec2 l{64 + 24 * std::cos(a1 - 108.0f * kDegToRad), 66 + 24 * std::sin(a1 - 108.0f * kDegToRad)};
-                Vec2 r{64 + 24 * std::cos(a2 + 108.0f * kDegToRad), 66 + 24 * std::sin(a2 + 108.0f * kDegToRad)};
+                Vec2 l{64 + 24 * std::cos(a1 - 108.0f * kDegToRad),
+                       66 + 24 * std::sin(a1 - 108.0f * kDegToRad)};
+                Vec2 r{64 + 24 * std::cos(a2 + 108.0f * kDegToRad),
+                       66 + 24 * std::sin(a2 + 108.0f * kDegToRad)};
                 best = std::min(best, ImagePainter::Triangle(x, y, tip, l, r));
             }
             return std::min(best, ImagePainter::Circle(x, y, 64, 66, 26));
@@ -103,8 +111,11 @@ Bitmap Coin() {
 
 Bitmap Gem() {
     ImagePainter p(128, 128);
-    p.Fill([](float x, float y) { return ImagePainter::Triangle(x, y, {10, 46}, {118, 46}, {64, 118}); },
-           {0.10f, 0.65f, 0.95f, 1});
+    p.Fill(
+        [](float x, float y) {
+            return ImagePainter::Triangle(x, y, {10, 46}, {118, 46}, {64, 118});
+        },
+        {0.10f, 0.65f, 0.95f, 1});
     p.Fill(
         [](float x, float y) {
             return std::min(ImagePainter::Triangle(x, y, {10, 46}, {34, 14}, {118, 46}),
@@ -140,7 +151,8 @@ Bitmap Mirror() {
 
 Bitmap GearKnob() {
     ImagePainter p(128, 200);
-    p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 64, 140, 14, 60, 7); }, {0.75f, 0.76f, 0.8f, 1});
+    p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 64, 140, 14, 60, 7); },
+           {0.75f, 0.76f, 0.8f, 1});
     p.Fill([](float x, float y) { return ImagePainter::Circle(x, y, 64, 56, 50); }, kWhite);
     return Sprite(p);
 }

@@ -15,7 +15,8 @@ constexpr int kAreaW = 256, kAreaH = 512;
 Bitmap ParkingArea(Color fill, int symbol) {
     ImagePainter p(kAreaW, kAreaH);
     const float cx = kAreaW / 2.0f, cy = kAreaH / 2.0f;
-    p.Fill([&](float x, float y) { return ImagePainter::RoundedRect(x, y, cx, cy, cx - 6, cy - 6, 18); }, fill);
+    p.Fill([&](float x, float y) { return ImagePainter::RoundedRect(x, y, cx, cy, cx - 6, cy - 6, 18); },
+           fill);
     // Frame: outer rounded rect minus inner one.
     p.Fill(
         [&](float x, float y) {
@@ -27,7 +28,8 @@ Bitmap ParkingArea(Color fill, int symbol) {
     Color mark{1, 1, 1, 0.9f};
     if (symbol == 0) {
         // "P" made of a stem and a bowl.
-        p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, cx - 40, cy - 90, cx - 40, cy + 90, 14); },
+        p.Fill([&](float x,
+                   float y) { return ImagePainter::Segment(x, y, cx - 40, cy - 90, cx - 40, cy + 90, 14); },
                mark);
         p.Fill(
             [&](float x, float y) {
@@ -37,12 +39,16 @@ Bitmap ParkingArea(Color fill, int symbol) {
             mark);
     } else if (symbol == 1) {
         // Exclamation mark.
-        p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, cx, cy - 90, cx, cy + 30, 16); }, mark);
+        p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, cx, cy - 90, cx, cy + 30, 16); },
+               mark);
         p.Fill([&](float x, float y) { return ImagePainter::Circle(x, y, cx, cy + 75, 18); }, mark);
     } else {
         // Tick.
-        p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, cx - 60, cy, cx - 15, cy + 48, 16); }, mark);
-        p.Fill([&](float x, float y) { return ImagePainter::Segment(x, y, cx - 15, cy + 48, cx + 65, cy - 60, 16); },
+        p.Fill(
+            [&](float x, float y) { return ImagePainter::Segment(x, y, cx - 60, cy, cx - 15, cy + 48, 16); },
+            mark);
+        p.Fill([&](float x,
+                   float y) { return ImagePainter::Segment(x, y, cx - 15, cy + 48, cx + 65, cy - 60, 16); },
                mark);
     }
     Bitmap img = p.Take();
@@ -104,8 +110,12 @@ void RegisterGeneratedTextures(TextureLibrary& lib) {
                           {0.45f, 0.12f, 0.30f, 1}, 53);
     });
 
-    lib.RegisterGenerator("asphalt", [] { return Grainy({0.36f, 0.37f, 0.40f, 1}, {0.22f, 0.23f, 0.25f, 1}, 0.6f, 8, 5); });
-    lib.RegisterGenerator("grass", [] { return Grainy({0.45f, 0.70f, 0.30f, 1}, {0.28f, 0.50f, 0.18f, 1}, 0.8f, 6, 9); });
+    lib.RegisterGenerator("asphalt", [] {
+        return Grainy({0.36f, 0.37f, 0.40f, 1}, {0.22f, 0.23f, 0.25f, 1}, 0.6f, 8, 5);
+    });
+    lib.RegisterGenerator("grass", [] {
+        return Grainy({0.45f, 0.70f, 0.30f, 1}, {0.28f, 0.50f, 0.18f, 1}, 0.8f, 6, 9);
+    });
     lib.RegisterGenerator("concrete", [] {
         ImagePainter p(256, 256);
         p.Shade([](float u, float v) {

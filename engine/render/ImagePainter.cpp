@@ -6,7 +6,9 @@
 namespace lw {
 
 namespace {
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(Clamp01(v) * 255.0f));
+}
 
 uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
     uint32_t h = x * 374761393u + y * 668265263u + seed * 2246822519u;
@@ -59,9 +61,12 @@ void ImagePainter::Shade(const std::function<Color(float u, float v)>& shader) {
         }
 }
 
-Bitmap ImagePainter::Take() { return std::move(image_); }
+Bitmap ImagePainter::Take() {
+    return std::move(image_);
+}
 
-float ImagePainter::RoundedRect(float x, float y, float cx, float cy, float halfW, float halfH, float radius) {
+float ImagePainter::RoundedRect(float x, float y, float cx, float cy, float halfW, float halfH,
+                                float radius) {
     float qx = std::fabs(x - cx) - halfW + radius;
     float qy = std::fabs(y - cy) - halfH + radius;
     float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
@@ -81,9 +86,7 @@ float ImagePainter::Segment(float x, float y, float ax, float ay, float bx, floa
 
 float ImagePainter::Triangle(float x, float y, Vec2 a, Vec2 b, Vec2 c) {
     // Distance to the edges, negative inside (either winding).
-    auto edge = [&](Vec2 p0, Vec2 p1) {
-        return Segment(x, y, p0.x, p0.y, p1.x, p1.y, 0.0f);
-    };
+    auto edge = [&](Vec2 p0, Vec2 p1) { return Segment(x, y, p0.x, p0.y, p1.x, p1.y, 0.0f); };
     float d = std::min({edge(a, b), edge(b, c), edge(c, a)});
     auto side = [&](Vec2 p0, Vec2 p1) { return (p1.x - p0.x) * (y - p0.y) - (p1.y - p0.y) * (x - p0.x); };
     float s0 = side(a, b), s1 = side(b, c), s2 = side(c, a);

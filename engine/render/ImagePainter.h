@@ -9,7 +9,7 @@
 namespace lw {
 
 class ImagePainter {
-public:
+  public:
     ImagePainter(int width, int height, Color fill = {0, 0, 0, 0});
 
     // Signed distance in pixels (negative inside) at a pixel centre.
@@ -29,7 +29,7 @@ public:
     // Triangle given by three corners.
     static float Triangle(float x, float y, Vec2 a, Vec2 b, Vec2 c);
 
-private:
+  private:
     Bitmap image_;
 };
 

@@ -10,7 +10,7 @@ enum class LightType { Directional, Point };
 enum class LightShadows { None, Hard, Soft };
 
 class Light : public Component {
-public:
+  public:
     LightType type = LightType::Directional;
     Color color{1, 0.97f, 0.9f, 1};
     float intensity = 1;

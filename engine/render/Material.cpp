@@ -95,6 +95,8 @@ void Material::DisableKeyword(std::string_view keyword) {
     if (it != keywords_.end()) keywords_.erase(it);
 }
 
-bool Material::IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(keyword); }
+bool Material::IsKeywordEnabled(std::string_view keyword) const {
+    return keywords_.contains(keyword);
+}
 
 }  // namespace lw

@@ -17,20 +17,20 @@ namespace lw {
 enum class BlendMode { Opaque, Transparent };
 
 class Material {
-public:
+  public:
     Material() = default;
     explicit Material(Color c) : color(c) {}
 
     std::string name;
-    Color color{1, 1, 1, 1};             // "_Color"
+    Color color{1, 1, 1, 1};               // "_Color"
     Color specColor{0.5f, 0.5f, 0.5f, 1};  // "_SpecColor"
-    float glossiness = 0.5f;             // "_Glossiness", 0..1
-    std::string mainTexture;             // "_MainTex": a texture name of TextureLibrary; empty = none
+    float glossiness = 0.5f;               // "_Glossiness", 0..1
+    std::string mainTexture;               // "_MainTex": a texture name of TextureLibrary; empty = none
     Vec2 mainTextureOffset{0, 0};
     Vec2 mainTextureScale{1, 1};
-    Color emissionColor{0, 0, 0, 1};     // "_EmissionColor", used while "_EMISSION" is on
+    Color emissionColor{0, 0, 0, 1};      // "_EmissionColor", used while "_EMISSION" is on
     BlendMode blend = BlendMode::Opaque;  // Transparent: alpha of colour x texture blends
-    bool unlit = false;                  // colour x texture as is, no light, no fog
+    bool unlit = false;                   // colour x texture as is, no light, no fog
 
     // Named access. Unknown names are kept in side tables so they read back what was written.
     void SetColor(std::string_view property, Color c);
@@ -53,7 +53,7 @@ public:
     // Bumped by every change, so a renderer can tell a material was touched.
     unsigned version() const { return version_; }
 
-private:
+  private:
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::string, std::less<>> textures_;
@@ -64,6 +64,8 @@ private:
 
 using MaterialPtr = std::shared_ptr<Material>;
 
-inline MaterialPtr MakeMaterial(Color c) { return std::make_shared<Material>(c); }
+inline MaterialPtr MakeMaterial(Color c) {
+    return std::make_shared<Material>(c);
+}
 
 }  // namespace lw

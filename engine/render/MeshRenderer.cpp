@@ -4,21 +4,36 @@ namespace lw {
 
 const char* MeshKindName(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Box: return "Box";
-        case MeshKind::RoundedBox: return "RoundedBox";
-        case MeshKind::Cylinder: return "Cylinder";
-        case MeshKind::Sphere: return "Sphere";
-        case MeshKind::Cone: return "Cone";
-        case MeshKind::TrafficCone: return "TrafficCone";
-        case MeshKind::Plane: return "Plane";
-        case MeshKind::Quad: return "Quad";
-        case MeshKind::Water: return "Water";
-        case MeshKind::CarBody: return "CarBody";
-        case MeshKind::CarCabin: return "CarCabin";
-        case MeshKind::Wheel: return "Wheel";
-        case MeshKind::Arrow: return "Arrow";
-        case MeshKind::Ramp: return "Ramp";
-        case MeshKind::Count: break;
+        case MeshKind::Box:
+            return "Box";
+        case MeshKind::RoundedBox:
+            return "RoundedBox";
+        case MeshKind::Cylinder:
+            return "Cylinder";
+        case MeshKind::Sphere:
+            return "Sphere";
+        case MeshKind::Cone:
+            return "Cone";
+        case MeshKind::TrafficCone:
+            return "TrafficCone";
+        case MeshKind::Plane:
+            return "Plane";
+        case MeshKind::Quad:
+            return "Quad";
+        case MeshKind::Water:
+            return "Water";
+        case MeshKind::CarBody:
+            return "CarBody";
+        case MeshKind::CarCabin:
+            return "CarCabin";
+        case MeshKind::Wheel:
+            return "Wheel";
+        case MeshKind::Arrow:
+            return "Arrow";
+        case MeshKind::Ramp:
+            return "Ramp";
+        case MeshKind::Count:
+            break;
     }
     return "?";
 }

@@ -10,29 +10,30 @@ namespace lw {
 // Shapes the renderer builds. Unless noted the mesh is centred on the object, y up, +z forward, and
 // `size` gives its full extents in local units (before the object's scale).
 enum class MeshKind {
-    Box,           // size = x, y, z extents
-    RoundedBox,    // box with bevelled edges (kerbs, barriers, crates)
-    Cylinder,      // axis y; size.x = size.z = diameter, size.y = height
-    Sphere,        // size = diameters
-    Cone,          // axis y, base at -size.y/2
-    TrafficCone,   // striped cone on a square foot, base at y = 0
-    Plane,         // flat on y = 0, size.x by size.z, faces up, uv 0..1 across (ground, parking areas)
-    Quad,          // upright in the xy plane, faces -z (towards a camera behind it), uv 0..1
-    Water,         // like Plane, drawn with a water look; its texture offset scrolls
-    CarBody,       // lower body of a car: size = length-wise box (x width, y height, z length), base at y = 0
-    CarCabin,      // glasshouse sitting on a body: tapered, size as the cabin's box, base at y = 0
-    Wheel,         // tyre and rim, axle along x; size.y = size.z = diameter, size.x = tyre width
-    Arrow,         // flat arrow on y = 0 pointing +z (hint arrows on the ground)
-    Ramp,          // wedge rising towards +z, base at y = 0
+    Box,          // size = x, y, z extents
+    RoundedBox,   // box with bevelled edges (kerbs, barriers, crates)
+    Cylinder,     // axis y; size.x = size.z = diameter, size.y = height
+    Sphere,       // size = diameters
+    Cone,         // axis y, base at -size.y/2
+    TrafficCone,  // striped cone on a square foot, base at y = 0
+    Plane,        // flat on y = 0, size.x by size.z, faces up, uv 0..1 across (ground, parking areas)
+    Quad,         // upright in the xy plane, faces -z (towards a camera behind it), uv 0..1
+    Water,        // like Plane, drawn with a water look; its texture offset scrolls
+    CarBody,      // lower body of a car: size = length-wise box (x width, y height, z length), base at y = 0
+    CarCabin,     // glasshouse sitting on a body: tapered, size as the cabin's box, base at y = 0
+    Wheel,        // tyre and rim, axle along x; size.y = size.z = diameter, size.x = tyre width
+    Arrow,        // flat arrow on y = 0 pointing +z (hint arrows on the ground)
+    Ramp,         // wedge rising towards +z, base at y = 0
     Count
 };
 
 const char* MeshKindName(MeshKind kind);
 
 class MeshRenderer : public Component {
-public:
+  public:
     MeshRenderer() = default;
-    MeshRenderer(MeshKind kind, Vec3 extents, MaterialPtr mat) : mesh(kind), size(extents), material(std::move(mat)) {}
+    MeshRenderer(MeshKind kind, Vec3 extents, MaterialPtr mat)
+        : mesh(kind), size(extents), material(std::move(mat)) {}
 
     MeshKind mesh = MeshKind::Box;
     Vec3 size{1, 1, 1};

@@ -7,7 +7,7 @@
 namespace lw {
 
 class RenderSettings : public Component {
-public:
+  public:
     Color skyTop{0.30f, 0.56f, 0.92f, 1};
     Color skyHorizon{0.80f, 0.90f, 0.98f, 1};
     Color groundColor{0.55f, 0.60f, 0.55f, 1};  // below the horizon and the hemisphere's lower half

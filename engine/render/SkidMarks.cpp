@@ -23,7 +23,8 @@ void SkidMarks::AddPoint(int strip, Vec3 point, Vec3 normal, float width, float 
 }
 
 void SkidMarks::EndStrip(int strip) {
-    if (strip >= 0 && static_cast<size_t>(strip) < strips_.size()) strips_[static_cast<size_t>(strip)].open = false;
+    if (strip >= 0 && static_cast<size_t>(strip) < strips_.size())
+        strips_[static_cast<size_t>(strip)].open = false;
 }
 
 void SkidMarks::Clear() {

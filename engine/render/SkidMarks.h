@@ -10,14 +10,14 @@
 namespace lw {
 
 struct SkidSegment {
-    Vec3 a, b;          // ends on the ground
+    Vec3 a, b;  // ends on the ground
     Vec3 normal{0, 1, 0};
     float width = 0.25f;
     float alphaA = 1, alphaB = 1;  // strength at each end, 0..1
 };
 
 class SkidMarks : public Component {
-public:
+  public:
     Color color{0.08f, 0.08f, 0.08f, 0.7f};
     int maxSegments = 2048;
 
@@ -33,7 +33,7 @@ public:
     // Bumped on every change, so a renderer can re-upload only when needed.
     unsigned version() const { return version_; }
 
-private:
+  private:
     struct StripEnd {
         bool open = false;
         Vec3 point;

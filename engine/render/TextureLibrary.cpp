@@ -36,7 +36,9 @@ const Bitmap* TextureLibrary::Find(std::string_view name) {
     return e.image.get();
 }
 
-bool TextureLibrary::Has(std::string_view name) { return entries_.find(name) != entries_.end(); }
+bool TextureLibrary::Has(std::string_view name) {
+    return entries_.find(name) != entries_.end();
+}
 
 unsigned TextureLibrary::Version(std::string_view name) const {
     auto it = entries_.find(name);

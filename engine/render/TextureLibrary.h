@@ -26,14 +26,14 @@ struct Bitmap {
     std::vector<uint8_t> rgba;  // width * height * 4, first row at the top
     // Sprites: border widths (left, bottom, right, top) in pixels kept unscaled when drawn sliced.
     int border[4] = {0, 0, 0, 0};
-    bool repeat = true;   // textures tile; sprites clamp
+    bool repeat = true;  // textures tile; sprites clamp
     bool mipmaps = true;
     uint8_t* At(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
     const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
 
 class TextureLibrary {
-public:
+  public:
     // The library of this process.
     static TextureLibrary& Shared();
 
@@ -46,7 +46,7 @@ public:
     bool Has(std::string_view name);
     unsigned Version(std::string_view name) const;
 
-private:
+  private:
     TextureLibrary();
     struct Entry {
         std::unique_ptr<Bitmap> image;

@@ -27,7 +27,9 @@ std::vector<float> Tone(float seconds, auto&& sample) {
     return out;
 }
 
-float Note(int semitonesFromA4) { return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f); }
+float Note(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, semitonesFromA4 / 12.0f);
+}
 
 // A light, bouncy loop: bass, chords and a small melody over eight bars at 112 beats a minute.
 std::vector<float> Music() {
@@ -35,8 +37,8 @@ std::vector<float> Music() {
     const int bars = 8;
     const float length = bars * 4 * beat;
     const int roots[bars] = {-9, -4, -2, -7, -9, -4, -2, -5};  // C F G D(m) C F G E
-    const int melody[32] = {3, 7, 10, 7, 8, 12, 8, 5, 10, 14, 10, 7, 5, 8, 5, 2,
-                            3, 7, 10, 15, 12, 8, 12, 15, 14, 10, 7, 10, 12, 10, 7, 3};
+    const int melody[32] = {3, 7, 10, 7,  8,  12, 8,  5,  10, 14, 10, 7,  5,  8,  5, 2,
+                            3, 7, 10, 15, 12, 8,  12, 15, 14, 10, 7,  10, 12, 10, 7, 3};
     std::vector<float> out(static_cast<size_t>(length * kAudioRate), 0.0f);
     for (size_t i = 0; i < out.size(); ++i) {
         float t = static_cast<float>(i) / kAudioRate;
@@ -54,12 +56,14 @@ std::vector<float> Music() {
         float lead = 0;
         if (step % 2 == 0 || tm < half) {
             float f = Note(melody[step] + roots[bar] % 12 - 3);
-            lead = (std::sin(kTau * f * t) + 0.3f * std::sin(kTau * 2 * f * t)) * Env(tm, 0.01f, 0.18f) * 0.12f;
+            lead =
+                (std::sin(kTau * f * t) + 0.3f * std::sin(kTau * 2 * f * t)) * Env(tm, 0.01f, 0.18f) * 0.12f;
         }
         float hat = 0;
         float th = std::fmod(t, half);
-        if (th < 0.03f) hat = (static_cast<float>((i * 1103515245u + 12345u) >> 16 & 0x7fff) / 16384.0f - 1) *
-                              (1 - th / 0.03f) * 0.05f;
+        if (th < 0.03f)
+            hat = (static_cast<float>((i * 1103515245u + 12345u) >> 16 & 0x7fff) / 16384.0f - 1) *
+                  (1 - th / 0.03f) * 0.05f;
         out[i] = bass + chord + lead + hat;
     }
     // Fade the seam a little so the loop joins smoothly.
@@ -77,14 +81,16 @@ std::vector<float> Music() {
 ClipKind ClipKindForName(std::string_view clipName) {
     std::string n = Lower(clipName);
     if (n.find("music") != std::string::npos || n.find("theme") != std::string::npos) return ClipKind::Music;
-    if (n.find("engine") != std::string::npos || n.find("motor") != std::string::npos) return ClipKind::Engine;
+    if (n.find("engine") != std::string::npos || n.find("motor") != std::string::npos)
+        return ClipKind::Engine;
     if (n.find("click2") != std::string::npos || n.find("back") != std::string::npos) return ClipKind::Click2;
     if (n.find("click") != std::string::npos || n.find("button") != std::string::npos) return ClipKind::Click;
     if (n.find("coin") != std::string::npos || n.find("money") != std::string::npos ||
         n.find("reward") != std::string::npos)
         return ClipKind::Coin;
     if (n.find("crash") != std::string::npos || n.find("hit") != std::string::npos) return ClipKind::Crash;
-    if (n.find("whoosh") != std::string::npos || n.find("swipe") != std::string::npos) return ClipKind::Whoosh;
+    if (n.find("whoosh") != std::string::npos || n.find("swipe") != std::string::npos)
+        return ClipKind::Whoosh;
     return ClipKind::Blip;
 }
 
@@ -101,7 +107,8 @@ std::vector<float> MakeClip(ClipKind kind) {
         case ClipKind::Coin:
             return Tone(0.35f, [](float t) {
                 float f = t < 0.08f ? 1318.5f : 1760.0f;
-                return (std::sin(kTau * f * t) + 0.25f * std::sin(kTau * 2 * f * t)) * Env(t, 0.003f, 0.09f) * 0.35f;
+                return (std::sin(kTau * f * t) + 0.25f * std::sin(kTau * 2 * f * t)) * Env(t, 0.003f, 0.09f) *
+                       0.35f;
             });
         case ClipKind::Crash: {
             unsigned seed = 777;
@@ -125,9 +132,12 @@ std::vector<float> MakeClip(ClipKind kind) {
             });
         }
         case ClipKind::Blip:
-            return Tone(0.12f, [](float t) { return std::sin(kTau * 880 * t) * Env(t, 0.004f, 0.03f) * 0.3f; });
-        case ClipKind::Music: return Music();
-        case ClipKind::Engine: return {};
+            return Tone(0.12f,
+                        [](float t) { return std::sin(kTau * 880 * t) * Env(t, 0.004f, 0.03f) * 0.3f; });
+        case ClipKind::Music:
+            return Music();
+        case ClipKind::Engine:
+            return {};
     }
     return {};
 }

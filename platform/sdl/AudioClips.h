@@ -18,10 +18,10 @@ std::vector<float> MakeClip(ClipKind kind);
 
 // The engine voice: a few detuned saw-like partials and rumble; `revs` 0.5 idle .. 3 redline.
 class EngineVoice {
-public:
+  public:
     float Next(float revs);
 
-private:
+  private:
     double phase_[3] = {0, 0, 0};
     float lowpass_ = 0;
     unsigned noise_ = 22222;

@@ -7,6 +7,8 @@
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "vehicle/CarController.h"
 
 namespace lw {
 
@@ -15,8 +17,12 @@ AudioOutput::~AudioOutput() {
     if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool AudioOutput::Open() {
+void AudioOutput::PrepareClips() {
     for (int k = 0; k < 8; ++k) clips_[static_cast<size_t>(k)] = MakeClip(static_cast<ClipKind>(k));
+}
+
+bool AudioOutput::Open() {
+    PrepareClips();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("Audio: no sound (") + SDL_GetError() + ")");
         return false;
@@ -38,7 +44,8 @@ bool AudioOutput::Open() {
 }
 
 void AudioOutput::Callback(void* self, Uint8* stream, int len) {
-    static_cast<AudioOutput*>(self)->Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(2 * sizeof(float)));
+    static_cast<AudioOutput*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                         len / static_cast<int>(2 * sizeof(float)));
 }
 
 void AudioOutput::Submit(const std::vector<Voice>& wanted) {
@@ -55,7 +62,8 @@ void AudioOutput::Mix(float* out, int frames) {
             std::vector<Voice> next;
             next.reserve(pending_.size());
             for (const Voice& w : pending_) {
-                auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == w.id; });
+                auto it = std::find_if(voices_.begin(), voices_.end(),
+                                       [&](const Voice& v) { return v.id == w.id; });
                 Voice v = w;
                 if (it != voices_.end() && it->playCount == w.playCount) {
                     v.position = it->position;
@@ -98,7 +106,8 @@ void AudioOutput::Collect(const GameObject& object, std::vector<Voice>& out) {
     if (!object.activeSelf()) return;
     for (const auto& c : object.components()) {
         auto* src = dynamic_cast<const AudioSource*>(c.get());
-        if (!src || !src->IsAlive() || !src->enabled() || !src->isPlaying() || src->isPaused() || src->mute) continue;
+        if (!src || !src->IsAlive() || !src->enabled() || !src->isPlaying() || src->isPaused() || src->mute)
+            continue;
         Voice v;
         v.id = src;
         v.playCount = src->playCount();
@@ -115,6 +124,18 @@ void AudioOutput::Update(Engine& engine, float /*dt*/) {
     wanted_.clear();
     for (const Scene* scene : {&engine.scene(), &engine.persistent()})
         for (const auto& root : scene->roots()) Collect(*root, wanted_);
+    // The player's car sings its revs while its engine runs (silent with the game's sound switched off).
+    CarController* car = CarController::ActivePlayer();
+    if (car && car->isActiveAndEnabled() && car->engineRunning() && Prefs::GetInt("Sound", 1) != 0 &&
+        engine.time.timeScale > 0) {
+        Voice v;
+        v.id = car;
+        v.kind = ClipKind::Engine;
+        v.pitch = std::clamp(car->engineRpm() / 1600.0f, 0.4f, 4.0f);
+        v.volume = 0.35f + 0.1f * std::min(1.0f, car->speed() / 60.0f);
+        v.loop = true;
+        wanted_.push_back(v);
+    }
     if (device_) Submit(wanted_);
 }
 

@@ -15,9 +15,11 @@ class Engine;
 class GameObject;
 
 class AudioOutput {
-public:
+  public:
     ~AudioOutput();
+    // Makes the sounds and opens the device (false: silent).
     bool Open();
+    void PrepareClips();
     // Hands the mixer the sources playing this frame.
     void Update(Engine& engine, float dt);
     bool opened() const { return device_ != 0; }
@@ -38,7 +40,7 @@ public:
     // Replaces the voices to play (the main thread's side).
     void Submit(const std::vector<Voice>& wanted);
 
-private:
+  private:
     static void Callback(void* self, Uint8* stream, int len);
     void Collect(const GameObject& object, std::vector<Voice>& out);
 

@@ -12,7 +12,7 @@ namespace {
 constexpr Color kTyre{0.09f, 0.09f, 0.10f, 1};
 constexpr Color kRim{0.80f, 0.82f, 0.85f, 1};
 constexpr Color kHub{0.35f, 0.36f, 0.38f, 1};
-constexpr Color kGlass{0.10f, 0.15f, 0.22f, 0.95f};
+constexpr Color kGlass{0.16f, 0.22f, 0.30f, 0.95f};
 constexpr Color kTrim{0.16f, 0.16f, 0.18f, 1};
 constexpr Color kHeadlamp{1.0f, 0.97f, 0.86f, 1};
 constexpr Color kTaillamp{0.85f, 0.08f, 0.08f, 1};
@@ -71,13 +71,14 @@ MeshData BuildCarBody(Vec3 s) {
         if (t < 0.18f) v.r = kTrim.r, v.g = kTrim.g, v.b = kTrim.b, v.a = 1;
     }
     m.SmoothNormals();
-    float lampY = h * 0.58f, lampZ = l / 2 - 0.02f;
+    // Lamps, grille and number plate stand a little proud of the nose and the tail.
+    float lampY = h * 0.52f, lampZ = l / 2 + 0.005f;
     for (float side : {-1.0f, 1.0f}) {
-        m.Append(PaintedBox({w * 0.2f, h * 0.13f, 0.08f}, {side * w * 0.3f, lampY - h * 0.08f, lampZ - 0.03f}, kHeadlamp));
-        m.Append(PaintedBox({w * 0.2f, h * 0.12f, 0.08f}, {side * w * 0.31f, lampY + h * 0.02f, -lampZ + 0.02f}, kTaillamp));
+        m.Append(PaintedBox({w * 0.2f, h * 0.14f, 0.06f}, {side * w * 0.3f, lampY, lampZ}, kHeadlamp));
+        m.Append(PaintedBox({w * 0.2f, h * 0.13f, 0.06f}, {side * w * 0.31f, lampY + h * 0.06f, -lampZ}, kTaillamp));
     }
-    m.Append(PaintedBox({w * 0.36f, h * 0.14f, 0.06f}, {0, h * 0.32f, lampZ - 0.01f}, kTrim));
-    m.Append(PaintedBox({w * 0.3f, h * 0.11f, 0.05f}, {0, h * 0.3f, -lampZ + 0.03f}, {0.9f, 0.9f, 0.86f, 1}));
+    m.Append(PaintedBox({w * 0.36f, h * 0.16f, 0.05f}, {0, h * 0.33f, lampZ}, kTrim));
+    m.Append(PaintedBox({w * 0.3f, h * 0.13f, 0.04f}, {0, h * 0.33f, -lampZ}, {0.92f, 0.92f, 0.88f, 1}));
     m.OrientToNormals();
     return m;
 }
@@ -108,8 +109,8 @@ MeshData BuildCarCabin(Vec3 s) {
             Vec3 p0 = mid + dir * f0, p1 = mid + dir * f1;
             Vec3 n{side, 0.2f, 0};
             float hw = 0.05f;
-            face(p0 + Vec3{side * 0.01f, 0, -hw}, p0 + Vec3{side * 0.01f, 0, hw}, p1 + Vec3{side * 0.01f, 0, hw},
-                 p1 + Vec3{side * 0.01f, 0, -hw}, n, {0, 0, 0, 0});
+            face(p0 + Vec3{side * 0.01f, 0, -hw}, p0 + Vec3{side * 0.01f, 0, hw},
+                 p1 + Vec3{side * 0.01f, 0, hw}, p1 + Vec3{side * 0.01f, 0, -hw}, n, {0, 0, 0, 0});
         }
     }
     MeshData roof = BuildRoundedBox({tw * 1.04f, h * 0.12f, tl * 1.06f}, h * 0.05f, 2, 2);
@@ -142,8 +143,8 @@ MeshData BuildWheel(Vec3 s) {
             Vec3 c = dir * (r * 0.42f) + Vec3{0, y + side * 0.012f, 0};
             Vec3 n{0, side, 0};
             m.Quad(c - dir * (r * 0.14f) - across * (r * 0.07f), c + dir * (r * 0.14f) - across * (r * 0.1f),
-                   c + dir * (r * 0.14f) + across * (r * 0.1f), c - dir * (r * 0.14f) + across * (r * 0.07f), n,
-                   {0, 0}, {1, 0}, {1, 1}, {0, 1}, kTrim);
+                   c + dir * (r * 0.14f) + across * (r * 0.1f), c - dir * (r * 0.14f) + across * (r * 0.07f),
+                   n, {0, 0}, {1, 0}, {1, 1}, {0, 1}, kTrim);
         }
     }
     AxisYToX(m);
@@ -157,7 +158,7 @@ MeshData BuildTrafficCone(Vec3 s) {
         float t;
         Color paint;
     };
-    const Step steps[] = {{0.06f, {0, 0, 0, 0}}, {0.42f, kWhite}, {0.56f, {0, 0, 0, 0}},
+    const Step steps[] = {{0.06f, {0, 0, 0, 0}}, {0.42f, kWhite},       {0.56f, {0, 0, 0, 0}},
                           {0.68f, kWhite},       {0.80f, {0, 0, 0, 0}}, {1.0f, {0, 0, 0, 0}}};
     auto radius = [&](float t) { return LerpF(rb, rt, (t - 0.06f) / 0.94f); };
     for (size_t i = 0; i + 1 < std::size(steps); ++i)

@@ -62,8 +62,11 @@ bool ConsoleOverlay::Handle(const SDL_Event& e) {
             else
                 historyPos_ = history_.size(), input_.clear();
             return true;
-        case SDLK_ESCAPE: Toggle(); return true;
-        default: return true;  // every other key stays with the console while it is open
+        case SDLK_ESCAPE:
+            Toggle();
+            return true;
+        default:
+            return true;  // every other key stays with the console while it is open
     }
 }
 
@@ -82,13 +85,13 @@ void ConsoleOverlay::Draw(UiBatch& batch, TextRenderer& text, TextureCache& text
         y += static_cast<float>(line);
     }
     y = h - static_cast<float>(line) - 8;
-    batch.Rect(6, y - 2, static_cast<float>(windowWidth - 12), static_cast<float>(line + 4),
-               {1, 1, 1, 0.12f}, textures.White(), 6);
+    batch.Rect(6, y - 2, static_cast<float>(windowWidth - 12), static_cast<float>(line + 4), {1, 1, 1, 0.12f},
+               textures.White(), 6);
     bool caret = (SDL_GetTicks() / 500) % 2 == 0;
     std::string shown = "] " + input_ + (caret ? "_" : " ");
     if (const TextImage* img = text.Render(shown, px, true, 0))
-        batch.Rect(12, y, static_cast<float>(img->width), static_cast<float>(img->height), {1, 0.85f, 0.4f, 1},
-                   img->texture);
+        batch.Rect(12, y, static_cast<float>(img->width), static_cast<float>(img->height),
+                   {1, 0.85f, 0.4f, 1}, img->texture);
 }
 
 }  // namespace lw

@@ -15,7 +15,7 @@ class TextRenderer;
 class TextureCache;
 
 class ConsoleOverlay {
-public:
+  public:
     // Runs a line; returns the answer to show.
     std::function<std::string(const std::string&)> run;
 
@@ -26,7 +26,7 @@ public:
     void AddLine(std::string line);
     void Draw(UiBatch& batch, TextRenderer& text, TextureCache& textures, int windowWidth, int windowHeight);
 
-private:
+  private:
     bool open_ = false;
     std::string input_;
     std::deque<std::string> lines_;

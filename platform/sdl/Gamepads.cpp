@@ -26,7 +26,8 @@ bool Gamepads::Handle(const SDL_Event& e) {
     if (e.type == SDL_CONTROLLERDEVICEADDED) {
         if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
             controllers_.push_back(c);
-            Log::Info(std::string("Gamepad connected: ") + (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "?"));
+            Log::Info(std::string("Gamepad connected: ") +
+                      (SDL_GameControllerName(c) ? SDL_GameControllerName(c) : "?"));
         }
         return true;
     }
@@ -76,7 +77,8 @@ bool Gamepads::Rumble(float strength, int milliseconds) {
     bool any = false;
     Uint16 level = static_cast<Uint16>(std::clamp(strength, 0.0f, 1.0f) * 65535.0f);
     for (SDL_GameController* c : controllers_)
-        if (SDL_GameControllerRumble(c, level, level, static_cast<Uint32>(std::max(0, milliseconds))) == 0) any = true;
+        if (SDL_GameControllerRumble(c, level, level, static_cast<Uint32>(std::max(0, milliseconds))) == 0)
+            any = true;
     if (!any) Log::Info("Haptics: no controller to rumble, pulse skipped");
     return any;
 }

@@ -11,7 +11,7 @@
 namespace lw {
 
 class Gamepads {
-public:
+  public:
     ~Gamepads();
     void Open();
     bool Handle(const SDL_Event& e);
@@ -21,7 +21,7 @@ public:
     bool Rumble(float strength, int milliseconds);
     size_t count() const { return controllers_.size(); }
 
-private:
+  private:
     void Set(Input& input, Key key, bool down);
     std::vector<SDL_GameController*> controllers_;
     bool held_[static_cast<size_t>(Key::Count)] = {};

@@ -23,12 +23,12 @@ struct GpuMesh {
 };
 
 class MeshCache {
-public:
+  public:
     ~MeshCache();
     const GpuMesh& Get(MeshKind kind, Vec3 size);
     size_t size() const { return meshes_.size(); }
 
-private:
+  private:
     using Key = std::tuple<int, long, long, long>;
     std::map<Key, std::unique_ptr<GpuMesh>> meshes_;
 };

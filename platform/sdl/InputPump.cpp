@@ -57,7 +57,8 @@ bool InputPump::Handle(const SDL_Event& e) {
             it->second.phase = Touch::Phase::Ended;
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -14,7 +14,7 @@ namespace lw {
 class GamepadInput;
 
 class InputPump {
-public:
+  public:
     explicit InputPump(Input& input) : input_(input) {}
     void SetMapping(const CanvasMapping& mapping, int windowWidth, int windowHeight);
     // Handles an event meant for the game. Returns true when it used it.
@@ -24,7 +24,7 @@ public:
     // Lets go of everything held (the console opened, the window lost focus).
     void ReleaseAll();
 
-private:
+  private:
     struct Finger {
         int id;
         Vec2 position;

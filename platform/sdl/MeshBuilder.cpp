@@ -14,9 +14,9 @@ MeshData BuildBox(Vec3 s, float uvPerUnit) {
         float su, sv;
     };
     const Face faces[] = {
-        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, s.z, s.y},  {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, s.z, s.y},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, s.x, s.z},  {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, s.x, s.z},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, s.x, s.y},  {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, s.x, s.y},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}, s.z, s.y}, {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, s.z, s.y},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, s.x, s.z}, {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, s.x, s.z},
+        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, s.x, s.y}, {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}, s.x, s.y},
     };
     for (const Face& f : faces) {
         Vec3 c = Scale(f.n, h);
@@ -44,7 +44,8 @@ MeshData BuildRoundedBox(Vec3 s, float radius, int bevelSegments, int faceCells)
             float a = (kPi / 2) * static_cast<float>(k) / bevelSegments;
             c.push_back(inner + radius * std::cos(a));
         }
-        c.erase(std::unique(c.begin(), c.end(), [](float a, float b) { return std::fabs(a - b) < 1e-6f; }), c.end());
+        c.erase(std::unique(c.begin(), c.end(), [](float a, float b) { return std::fabs(a - b) < 1e-6f; }),
+                c.end());
         return c;
     };
     std::vector<float> cx = coords(h.x), cy = coords(h.y), cz = coords(h.z);
@@ -143,7 +144,8 @@ MeshData BuildCone(float r, float height, int segments) {
     float slope = r / height;
     for (int i = 0; i < segments; ++i) {
         float a0 = 2 * kPi * i / segments, a1 = 2 * kPi * (i + 1) / segments, am = (a0 + a1) / 2;
-        Vec3 d0{std::cos(a0), 0, std::sin(a0)}, d1{std::cos(a1), 0, std::sin(a1)}, dm{std::cos(am), 0, std::sin(am)};
+        Vec3 d0{std::cos(a0), 0, std::sin(a0)}, d1{std::cos(a1), 0, std::sin(a1)},
+            dm{std::cos(am), 0, std::sin(am)};
         auto n = [&](Vec3 d) { return Vec3{d.x, slope, d.z}.Normalized(); };
         uint32_t a = m.Add(d0 * r + Vec3{0, y0, 0}, n(d0), {0, 0});
         uint32_t b = m.Add(d1 * r + Vec3{0, y0, 0}, n(d1), {1, 0});
@@ -184,7 +186,8 @@ namespace {
 MeshData BuildQuad(Vec3 s) {
     MeshData m;
     float hx = s.x / 2, hy = s.y / 2;
-    m.Quad({-hx, -hy, 0}, {hx, -hy, 0}, {hx, hy, 0}, {-hx, hy, 0}, {0, 0, -1}, {0, 1}, {1, 1}, {1, 0}, {0, 0});
+    m.Quad({-hx, -hy, 0}, {hx, -hy, 0}, {hx, hy, 0}, {-hx, hy, 0}, {0, 0, -1}, {0, 1}, {1, 1}, {1, 0},
+           {0, 0});
     m.OrientToNormals();
     return m;
 }
@@ -194,8 +197,8 @@ MeshData BuildArrow(Vec3 s) {
     float hx = s.x / 2, hz = s.z / 2, y = 0;
     Vec3 up{0, 1, 0};
     // Shaft and head, flat.
-    m.Quad({-hx * 0.4f, y, -hz}, {hx * 0.4f, y, -hz}, {hx * 0.4f, y, hz * 0.1f}, {-hx * 0.4f, y, hz * 0.1f}, up,
-           {0.3f, 0}, {0.7f, 0}, {0.7f, 0.55f}, {0.3f, 0.55f});
+    m.Quad({-hx * 0.4f, y, -hz}, {hx * 0.4f, y, -hz}, {hx * 0.4f, y, hz * 0.1f}, {-hx * 0.4f, y, hz * 0.1f},
+           up, {0.3f, 0}, {0.7f, 0}, {0.7f, 0.55f}, {0.3f, 0.55f});
     uint32_t a = m.Add({-hx, y, hz * 0.1f}, up, {0, 0.55f});
     uint32_t b = m.Add({hx, y, hz * 0.1f}, up, {1, 0.55f});
     uint32_t c = m.Add({0, y, hz}, up, {0.5f, 1});
@@ -208,12 +211,16 @@ MeshData BuildRamp(Vec3 s) {
     MeshData m;
     float hx = s.x / 2, hz = s.z / 2, top = s.y;
     Vec3 slopeN = Vec3{0, s.z, -s.y}.Normalized();
-    m.Quad({-hx, 0, -hz}, {hx, 0, -hz}, {hx, top, hz}, {-hx, top, hz}, slopeN, {0, 0}, {1, 0}, {1, 1}, {0, 1});
-    m.Quad({-hx, 0, hz}, {hx, 0, hz}, {hx, top, hz}, {-hx, top, hz}, {0, 0, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 1});
-    m.Quad({-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}, {0, -1, 0}, {0, 0}, {1, 0}, {1, 1}, {0, 1});
+    m.Quad({-hx, 0, -hz}, {hx, 0, -hz}, {hx, top, hz}, {-hx, top, hz}, slopeN, {0, 0}, {1, 0}, {1, 1},
+           {0, 1});
+    m.Quad({-hx, 0, hz}, {hx, 0, hz}, {hx, top, hz}, {-hx, top, hz}, {0, 0, 1}, {0, 0}, {1, 0}, {1, 1},
+           {0, 1});
+    m.Quad({-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}, {0, -1, 0}, {0, 0}, {1, 0}, {1, 1},
+           {0, 1});
     for (float x : {-hx, hx}) {
         Vec3 n{x > 0 ? 1.0f : -1.0f, 0, 0};
-        uint32_t a = m.Add({x, 0, -hz}, n, {0, 0}), b = m.Add({x, 0, hz}, n, {1, 0}), c = m.Add({x, top, hz}, n, {1, 1});
+        uint32_t a = m.Add({x, 0, -hz}, n, {0, 0}), b = m.Add({x, 0, hz}, n, {1, 0}),
+                 c = m.Add({x, top, hz}, n, {1, 1});
         m.Tri(a, b, c);
     }
     m.OrientToNormals();
@@ -225,7 +232,9 @@ MeshData BuildRamp(Vec3 s) {
 MeshData BuildMesh(MeshKind kind, Vec3 s) {
     MeshData m;
     switch (kind) {
-        case MeshKind::Box: m = BuildBox(s, 0.5f); break;
+        case MeshKind::Box:
+            m = BuildBox(s, 0.5f);
+            break;
         case MeshKind::RoundedBox:
             m = BuildRoundedBox(s, std::min({s.x, s.y, s.z}) * 0.2f, 3, 2);
             break;
@@ -234,22 +243,43 @@ MeshData BuildMesh(MeshKind kind, Vec3 s) {
             m.Transform({s.x, 1, s.z}, {});
             break;
         }
-        case MeshKind::Sphere: m = BuildSphere(s, 14, 24); break;
+        case MeshKind::Sphere:
+            m = BuildSphere(s, 14, 24);
+            break;
         case MeshKind::Cone: {
             m = BuildCone(0.5f, s.y, 24);
             m.Transform({s.x, 1, s.z}, {});
             break;
         }
-        case MeshKind::TrafficCone: m = BuildTrafficCone(s); break;
-        case MeshKind::Plane: m = BuildPlane(s, 1); break;
-        case MeshKind::Water: m = BuildPlane(s, 16); break;
-        case MeshKind::Quad: m = BuildQuad(s); break;
-        case MeshKind::CarBody: m = BuildCarBody(s); break;
-        case MeshKind::CarCabin: m = BuildCarCabin(s); break;
-        case MeshKind::Wheel: m = BuildWheel(s); break;
-        case MeshKind::Arrow: m = BuildArrow(s); break;
-        case MeshKind::Ramp: m = BuildRamp(s); break;
-        case MeshKind::Count: break;
+        case MeshKind::TrafficCone:
+            m = BuildTrafficCone(s);
+            break;
+        case MeshKind::Plane:
+            m = BuildPlane(s, 1);
+            break;
+        case MeshKind::Water:
+            m = BuildPlane(s, 16);
+            break;
+        case MeshKind::Quad:
+            m = BuildQuad(s);
+            break;
+        case MeshKind::CarBody:
+            m = BuildCarBody(s);
+            break;
+        case MeshKind::CarCabin:
+            m = BuildCarCabin(s);
+            break;
+        case MeshKind::Wheel:
+            m = BuildWheel(s);
+            break;
+        case MeshKind::Arrow:
+            m = BuildArrow(s);
+            break;
+        case MeshKind::Ramp:
+            m = BuildRamp(s);
+            break;
+        case MeshKind::Count:
+            break;
     }
     m.ComputeBounds();
     return m;

@@ -27,13 +27,18 @@ void MeshData::Append(const MeshData& other) {
 }
 
 namespace {
-Vec3 Pos(const MeshVertex& v) { return {v.px, v.py, v.pz}; }
-Vec3 Nrm(const MeshVertex& v) { return {v.nx, v.ny, v.nz}; }
+Vec3 Pos(const MeshVertex& v) {
+    return {v.px, v.py, v.pz};
+}
+Vec3 Nrm(const MeshVertex& v) {
+    return {v.nx, v.ny, v.nz};
+}
 }  // namespace
 
 void MeshData::OrientToNormals() {
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const MeshVertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]], &c = vertices[indices[t + 2]];
+        const MeshVertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]],
+                         &c = vertices[indices[t + 2]];
         Vec3 face = Cross(Pos(b) - Pos(a), Pos(c) - Pos(a));
         Vec3 mean = Nrm(a) + Nrm(b) + Nrm(c);
         if (Dot(face, mean) < 0) std::swap(indices[t + 1], indices[t + 2]);
@@ -47,7 +52,8 @@ void MeshData::SmoothNormals() {
     };
     std::map<std::tuple<long, long, long>, Vec3> sums;
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const MeshVertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]], &c = vertices[indices[t + 2]];
+        const MeshVertex &a = vertices[indices[t]], &b = vertices[indices[t + 1]],
+                         &c = vertices[indices[t + 2]];
         Vec3 face = Cross(Pos(b) - Pos(a), Pos(c) - Pos(a));
         for (const MeshVertex* v : {&a, &b, &c}) sums[key(*v)] += face;
     }

@@ -51,7 +51,8 @@ bool RenderTarget::Ensure(int width, int height, int samples) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, msColorRb_);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, msDepthRb_);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Warning("Renderer: multisampling x" + std::to_string(samples) + " unavailable, drawing without it");
+            Log::Warning("Renderer: multisampling x" + std::to_string(samples) +
+                         " unavailable, drawing without it");
             glDeleteFramebuffers(1, &msFbo_);
             glDeleteRenderbuffers(1, &msColorRb_);
             glDeleteRenderbuffers(1, &msDepthRb_);
@@ -59,8 +60,9 @@ bool RenderTarget::Ensure(int width, int height, int samples) {
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (!ok) Log::Error("Renderer: off-screen buffer " + std::to_string(width) + "x" + std::to_string(height) +
-                        " is incomplete");
+    if (!ok)
+        Log::Error("Renderer: off-screen buffer " + std::to_string(width) + "x" + std::to_string(height) +
+                   " is incomplete");
     return ok;
 }
 
@@ -90,7 +92,8 @@ bool ShadowMap::Ensure(int size) {
     size_ = size;
     glGenTextures(1, &depthTex_);
     glBindTexture(GL_TEXTURE_2D, depthTex_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -6,7 +6,7 @@
 namespace lw {
 
 class RenderTarget {
-public:
+  public:
     ~RenderTarget() { Release(); }
     // (Re)creates the buffers when size or samples differ; returns false when the driver refuses.
     bool Ensure(int width, int height, int samples);
@@ -21,14 +21,14 @@ public:
     int samples() const { return samples_; }
     void Release();
 
-private:
+  private:
     int width_ = 0, height_ = 0, samples_ = -1;
     GLuint fbo_ = 0, colorTex_ = 0, depthRb_ = 0;
     GLuint msFbo_ = 0, msColorRb_ = 0, msDepthRb_ = 0;
 };
 
 class ShadowMap {
-public:
+  public:
     ~ShadowMap() { Release(); }
     bool Ensure(int size);
     void BindForDrawing() const;
@@ -36,7 +36,7 @@ public:
     int size() const { return size_; }
     void Release();
 
-private:
+  private:
     int size_ = 0;
     GLuint fbo_ = 0, depthTex_ = 0;
 };

@@ -28,8 +28,7 @@ std::optional<Color> ParseTagColor(std::string_view v) {
         int digits[8];
         for (size_t i = 0; i < v.size(); ++i)
             if (i >= 8 || (digits[i] = Hex(v[i])) < 0) return std::nullopt;
-        if (v.size() == 3)
-            return Color{digits[0] / 15.0f, digits[1] / 15.0f, digits[2] / 15.0f, 1};
+        if (v.size() == 3) return Color{digits[0] / 15.0f, digits[1] / 15.0f, digits[2] / 15.0f, 1};
         if (v.size() == 6 || v.size() == 8) {
             auto byte = [&](int i) { return (digits[i * 2] * 16 + digits[i * 2 + 1]) / 255.0f; };
             return Color{byte(0), byte(1), byte(2), v.size() == 8 ? byte(3) : 1.0f};
@@ -41,8 +40,8 @@ std::optional<Color> ParseTagColor(std::string_view v) {
         Color c;
     };
     static constexpr Named kNames[] = {
-        {"red", {1, 0, 0, 1}},      {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},
-        {"white", {1, 1, 1, 1}},    {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
+        {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},      {"blue", {0, 0, 1, 1}},
+        {"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},         {"yellow", {1, 0.92f, 0.016f, 1}},
         {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}, {"gray", {0.5f, 0.5f, 0.5f, 1}},
     };
     for (const Named& n : kNames)
@@ -90,7 +89,8 @@ bool HasRightToLeft(std::string_view s) {
         } else if ((c >> 3) == 0x1E) {
             len = 4;
         }
-        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF))
+        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) ||
+            (cp >= 0xFE70 && cp <= 0xFEFF))
             return true;
         i += static_cast<size_t>(len);
     }
@@ -142,8 +142,10 @@ std::vector<DirectionRun> SplitDirectionRuns(std::string_view s) {
         }
         if (runs.empty() || runs.back().rtl != rtl) {
             // Neutrals between two runs of different direction go with the earlier run.
-            if (!runs.empty()) runs.back().text += neutral;
-            else if (!neutral.empty()) runs.push_back({neutral, rtl});
+            if (!runs.empty())
+                runs.back().text += neutral;
+            else if (!neutral.empty())
+                runs.push_back({neutral, rtl});
             if (runs.empty() || runs.back().rtl != rtl) runs.push_back({"", rtl});
         } else {
             runs.back().text += neutral;

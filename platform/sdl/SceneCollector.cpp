@@ -23,8 +23,11 @@ void MeshBounds(MeshKind kind, Vec3 size, Vec3& center, float& radius) {
         case MeshKind::CarBody:
         case MeshKind::CarCabin:
         case MeshKind::TrafficCone:
-        case MeshKind::Ramp: center.y = size.y * 0.5f; break;
-        default: break;
+        case MeshKind::Ramp:
+            center.y = size.y * 0.5f;
+            break;
+        default:
+            break;
     }
     radius = size.Length() * 0.5f + 0.05f;
 }
@@ -36,8 +39,9 @@ void SceneCollector::Collect(const std::vector<const Scene*>& scenes, FrameScene
         if (!scene) continue;
         for (const auto& root : scene->roots()) Visit(*root, identity, out);
     }
-    std::stable_sort(out.cameras.begin(), out.cameras.end(),
-                     [](const CameraItem& a, const CameraItem& b) { return a.camera->depth < b.camera->depth; });
+    std::stable_sort(out.cameras.begin(), out.cameras.end(), [](const CameraItem& a, const CameraItem& b) {
+        return a.camera->depth < b.camera->depth;
+    });
 }
 
 void SceneCollector::Visit(const GameObject& object, const Mat4& parent, FrameScene& out) {

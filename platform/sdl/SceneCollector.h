@@ -44,11 +44,11 @@ struct FrameScene {
 void MeshBounds(MeshKind kind, Vec3 size, Vec3& center, float& radius);
 
 class SceneCollector {
-public:
+  public:
     // Gathers from the given scenes (the current one and the persistent one) into `out`.
     void Collect(const std::vector<const Scene*>& scenes, FrameScene& out);
 
-private:
+  private:
     void Visit(const GameObject& object, const Mat4& parent, FrameScene& out);
 };
 

@@ -41,10 +41,13 @@ bool SphereVisible(const float planes[6][4], Vec3 c, float r) {
 }
 
 bool OneSided(MeshKind kind) {
-    return kind == MeshKind::Plane || kind == MeshKind::Quad || kind == MeshKind::Water || kind == MeshKind::Arrow;
+    return kind == MeshKind::Plane || kind == MeshKind::Quad || kind == MeshKind::Water ||
+           kind == MeshKind::Arrow;
 }
 
-void SetColor3(GLint loc, Color c, float scale = 1) { glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale); }
+void SetColor3(GLint loc, Color c, float scale = 1) {
+    glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale);
+}
 
 }  // namespace
 
@@ -60,13 +63,13 @@ bool SceneRenderer::Init() {
     if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
     if (!color_.Build("color", shaders::kColorVertex, shaders::kColorFragment)) return false;
     const ShaderProgram& p = lit_;
-    loc_ = {p.Loc("uModel"),       p.Loc("uNormalMat"),     p.Loc("uViewProj"),    p.Loc("uLightViewProj"),
-            p.Loc("uUvTransform"), p.Loc("uColor"),         p.Loc("uSpecColor"),   p.Loc("uGloss"),
-            p.Loc("uTex"),         p.Loc("uEmission"),      p.Loc("uSunDir"),      p.Loc("uSunColor"),
-            p.Loc("uAmbSky"),      p.Loc("uAmbGround"),     p.Loc("uEye"),         p.Loc("uShadowMap"),
+    loc_ = {p.Loc("uModel"),       p.Loc("uNormalMat"),      p.Loc("uViewProj"),    p.Loc("uLightViewProj"),
+            p.Loc("uUvTransform"), p.Loc("uColor"),          p.Loc("uSpecColor"),   p.Loc("uGloss"),
+            p.Loc("uTex"),         p.Loc("uEmission"),       p.Loc("uSunDir"),      p.Loc("uSunColor"),
+            p.Loc("uAmbSky"),      p.Loc("uAmbGround"),      p.Loc("uEye"),         p.Loc("uShadowMap"),
             p.Loc("uShadowOn"),    p.Loc("uShadowStrength"), p.Loc("uShadowTexel"), p.Loc("uShadowTaps"),
-            p.Loc("uFog"),         p.Loc("uFogColor"),      p.Loc("uUnlit"),       p.Loc("uWater"),
-            p.Loc("uTime"),        p.Loc("uEnvOn"),         p.Loc("uSkyTop"),      p.Loc("uSkyHorizon")};
+            p.Loc("uFog"),         p.Loc("uFogColor"),       p.Loc("uUnlit"),       p.Loc("uWater"),
+            p.Loc("uTime"),        p.Loc("uEnvOn"),          p.Loc("uSkyTop"),      p.Loc("uSkyHorizon")};
     depthModel_ = depth_.Loc("uModel");
     depthLightVp_ = depth_.Loc("uLightViewProj");
     glGenVertexArrays(1, &emptyVao_);
@@ -77,7 +80,8 @@ bool SceneRenderer::Init() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glBindVertexArray(0);
     return true;
 }
@@ -196,7 +200,10 @@ void SceneRenderer::ShadowPass(const FrameScene& frame, const CameraItem& focus)
     Mat4 view = ViewFromAxes(snapped - L * 150.0f, x, y, L);
     lightViewProj_ = Mat4::Ortho(half, half, 1.0f, 320.0f) * view;
     shadowTexel_ = 1.0f / preset_.shadowMapSize;
-    shadowTaps_ = frame.sun->shadows == LightShadows::Hard ? 1 : (preset_.shadowSamples >= 3 ? 12 : preset_.shadowSamples == 2 ? 5 : 1);
+    shadowTaps_ = frame.sun->shadows == LightShadows::Hard ? 1
+                                                           : (preset_.shadowSamples >= 3   ? 12
+                                                              : preset_.shadowSamples == 2 ? 5
+                                                                                           : 1);
 
     ExtractPlanes(lightViewProj_, planes_);
     shadowMap_.BindForDrawing();

@@ -31,7 +31,7 @@ struct RenderStats {
 };
 
 class SceneRenderer {
-public:
+  public:
     explicit SceneRenderer(TextureCache& textures) : textures_(textures) {}
     ~SceneRenderer();
     bool Init();
@@ -44,7 +44,7 @@ public:
     int msaaSamples() const { return sceneTarget_.samples(); }
     int shadowMapSize() const { return shadowMap_.size(); }
 
-private:
+  private:
     struct View {
         Mat4 viewProj, invViewProj;
         Vec3 eye;

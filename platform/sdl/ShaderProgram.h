@@ -7,7 +7,7 @@
 namespace lw {
 
 class ShaderProgram {
-public:
+  public:
     ShaderProgram() = default;
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
@@ -19,7 +19,7 @@ public:
     GLint Loc(const char* uniform) const { return glGetUniformLocation(program_, uniform); }
     GLuint id() const { return program_; }
 
-private:
+  private:
     GLuint program_ = 0;
 };
 

@@ -1,9 +1,9 @@
 #include "platform/sdl/TextRenderer.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 #include <algorithm>
 #include <vector>
-#include <SDL_ttf.h>
 
 #include "engine/core/Log.h"
 #include "platform/sdl/RichText.h"
@@ -65,7 +65,8 @@ SDL_Surface* RenderMixedLine(TTF_Font* font, const std::vector<DirectionRun>& ru
     int width = 0, height = 0;
     for (const DirectionRun& run : runs) {
         SetDirection(font, run.rtl);
-        SDL_Surface* part = run.text.empty() ? nullptr : TTF_RenderUTF8_Blended(font, run.text.c_str(), white);
+        SDL_Surface* part =
+            run.text.empty() ? nullptr : TTF_RenderUTF8_Blended(font, run.text.c_str(), white);
         if (!part) continue;
         parts.push_back(part);
         width += part->w;
@@ -100,7 +101,8 @@ bool TextRenderer::Measure(std::string_view utf8, int pixelSize, bool bold, int&
     return ok;
 }
 
-const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool bold, int wrapWidth, int align) {
+const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool bold, int wrapWidth,
+                                      int align) {
     if (utf8.empty()) return nullptr;
     Key key{std::string(utf8), pixelSize, bold, wrapWidth, align};
     auto it = cache_.find(key);
@@ -114,8 +116,9 @@ const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool
     bool rtl = HasRightToLeft(text);
     SetDirection(font, rtl);
 #if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
-    TTF_SetFontWrappedAlign(font, align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                             : (align == 2 || rtl) ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_LEFT);
+    TTF_SetFontWrappedAlign(font, align == 1            ? TTF_WRAPPED_ALIGN_CENTER
+                                  : (align == 2 || rtl) ? TTF_WRAPPED_ALIGN_RIGHT
+                                                        : TTF_WRAPPED_ALIGN_LEFT);
 #endif
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* surface = nullptr;
@@ -124,7 +127,8 @@ const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool
     if (runs.size() > 1 && text.find('\n') == std::string::npos) {
         surface = RenderMixedLine(font, runs, BaseDirectionIsRtl(text));
     } else {
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(0, wrapWidth)));
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                 static_cast<Uint32>(std::max(0, wrapWidth)));
     }
     SetDirection(font, false);
     if (!surface) return nullptr;
@@ -140,7 +144,8 @@ const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Rows may be padded: upload row by row when the pitch is not tight.
     if (rgba->pitch == rgba->w * 4) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba->pixels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         for (int y = 0; y < rgba->h; ++y)

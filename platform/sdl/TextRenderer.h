@@ -20,7 +20,7 @@ struct TextImage {
 };
 
 class TextRenderer {
-public:
+  public:
     ~TextRenderer();
     // Opens the regular and bold faces (TrueType files); false when neither opens.
     bool Init(const std::string& regularPath, const std::string& boldPath);
@@ -34,7 +34,7 @@ public:
     void EndFrame();
     size_t cached() const { return cache_.size(); }
 
-private:
+  private:
     TTF_Font* Font(int pixelSize, bool bold);
     std::string regularPath_, boldPath_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;

@@ -19,7 +19,7 @@ struct GpuTexture {
 };
 
 class TextureCache {
-public:
+  public:
     ~TextureCache();
     // The texture of a library image, or null for an unknown or empty name.
     const GpuTexture* Get(std::string_view name);
@@ -27,7 +27,7 @@ public:
     GLuint White();
     void Upload(GpuTexture& tex, const Bitmap& image);
 
-private:
+  private:
     std::map<std::string, GpuTexture, std::less<>> textures_;
     std::map<std::string, bool, std::less<>> missingLogged_;
     GLuint white_ = 0;

@@ -57,7 +57,8 @@ void UiBatch::Begin(int windowWidth, int windowHeight) {
     texture_ = 0;
 }
 
-void UiBatch::Rect(float x, float y, float w, float h, Color c, GLuint texture, float radius, Vec2 uv0, Vec2 uv1) {
+void UiBatch::Rect(float x, float y, float w, float h, Color c, GLuint texture, float radius, Vec2 uv0,
+                   Vec2 uv1) {
     UiQuad q;
     q.p[0] = {x, y};
     q.p[1] = {x + w, y};

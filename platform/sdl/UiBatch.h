@@ -17,13 +17,13 @@ struct UiQuad {
 };
 
 class UiBatch {
-public:
+  public:
     ~UiBatch();
     bool Init();
     void Begin(int windowWidth, int windowHeight);
     // Axis-aligned rectangle.
-    void Rect(float x, float y, float w, float h, Color c, GLuint texture, float radius = 0, Vec2 uv0 = {0, 0},
-              Vec2 uv1 = {1, 1});
+    void Rect(float x, float y, float w, float h, Color c, GLuint texture, float radius = 0,
+              Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
     void Quad(const UiQuad& q, GLuint texture);
     void Flush();
     void End();
@@ -31,7 +31,7 @@ public:
     void SetClip(float x, float y, float w, float h);
     int drawCalls() const { return drawCalls_; }
 
-private:
+  private:
     ShaderProgram program_;
     GLint projLoc_ = -1, texLoc_ = -1;
     GLuint vao_ = 0, vbo_ = 0;

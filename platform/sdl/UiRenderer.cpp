@@ -20,7 +20,9 @@ float RollDegrees(const Quat& q) {
     return std::atan2(2 * (q.w * q.z + q.x * q.y), 1 - 2 * (q.y * q.y + q.z * q.z)) * kRadToDeg;
 }
 
-Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Where a ray from `c` along `d` leaves the rectangle (c inside or on its edge).
 Vec2 RayToRect(Vec2 c, Vec2 d, const Rect& r) {
@@ -44,7 +46,8 @@ void UiRenderer::Draw(const std::vector<const Scene*>& scenes, const CanvasMappi
         if (!scene) continue;
         for (const auto& root : scene->roots()) Visit(*root, RectFrame::Root(), 0, {1, 1, 1, 1}, INT32_MIN);
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.order < b.order; });
     for (const Item& item : items_) {
         Color tint = item.tint;
         for (const auto& [g, t] : tints_)
@@ -59,7 +62,8 @@ void UiRenderer::Draw(const std::vector<const Scene*>& scenes, const CanvasMappi
     }
 }
 
-void UiRenderer::Visit(const GameObject& object, const RectFrame& parent, float angle, Color tint, int order) {
+void UiRenderer::Visit(const GameObject& object, const RectFrame& parent, float angle, Color tint,
+                       int order) {
     if (!object.activeSelf() || object.isDestroyed()) return;
     RectFrame frame = parent;
     if (const Canvas* canvas = object.GetComponent<Canvas>()) {
@@ -126,7 +130,8 @@ void UiRenderer::DrawImage(const Image& image, const Item& item, Color color) {
     // Plain panels get softly rounded corners; full-screen backdrops stay square.
     float radius = 0;
     bool plain = image.sprite.empty() || !sprite;
-    if (plain && image.type != ImageType::Filled && r.width < kCanvasWidth - 8 && r.height < kCanvasHeight - 8)
+    if (plain && image.type != ImageType::Filled && r.width < kCanvasWidth - 8 &&
+        r.height < kCanvasHeight - 8)
         radius = std::min(14.0f, 0.25f * std::min(r.width, r.height)) * s;
     if (flipV) radius = 12 * s;
 
@@ -144,12 +149,16 @@ void UiRenderer::DrawImage(const Image& image, const Item& item, Color color) {
             Vec2 uv0{0, 0}, uv1{1, 1};  // uv0 top-left of the image, uv1 bottom-right
             if (image.fillMethod == FillMethod::Horizontal) {
                 part.width = r.width * f;
-                if (image.fillOrigin == 1) part.x = r.xMax() - part.width, uv0.x = 1 - f;
-                else uv1.x = f;
+                if (image.fillOrigin == 1)
+                    part.x = r.xMax() - part.width, uv0.x = 1 - f;
+                else
+                    uv1.x = f;
             } else {
                 part.height = r.height * f;
-                if (image.fillOrigin == 1) part.y = r.yMax() - part.height, uv1.y = f;
-                else uv0.y = 1 - f;
+                if (image.fillOrigin == 1)
+                    part.y = r.yMax() - part.height, uv1.y = f;
+                else
+                    uv0.y = 1 - f;
             }
             UiQuad q;
             Corners(item, part, q.p);
@@ -214,7 +223,8 @@ void UiRenderer::DrawImage(const Image& image, const Item& item, Color color) {
     // Nine slices: borders keep their size in canvas units (shrunk when the rectangle is too small).
     float bl = static_cast<float>(sprite->border[0]), bb = static_cast<float>(sprite->border[1]);
     float br = static_cast<float>(sprite->border[2]), bt = static_cast<float>(sprite->border[3]);
-    float fx = std::min(1.0f, r.width / std::max(1.0f, bl + br)), fy = std::min(1.0f, r.height / std::max(1.0f, bb + bt));
+    float fx = std::min(1.0f, r.width / std::max(1.0f, bl + br)),
+          fy = std::min(1.0f, r.height / std::max(1.0f, bb + bt));
     float xs[4] = {r.xMin(), r.xMin() + bl * fx, r.xMax() - br * fx, r.xMax()};
     float ys[4] = {r.yMax(), r.yMax() - bt * fy, r.yMin() + bb * fy, r.yMin()};  // top to bottom
     float us[4] = {0, bl / sprite->width, 1 - br / sprite->width, 1};

@@ -21,14 +21,15 @@ class Image;
 class Text;
 
 class UiRenderer {
-public:
-    UiRenderer(UiBatch& batch, TextureCache& textures, TextRenderer& text) : batch_(batch), textures_(textures), text_(text) {}
+  public:
+    UiRenderer(UiBatch& batch, TextureCache& textures, TextRenderer& text)
+        : batch_(batch), textures_(textures), text_(text) {}
     std::function<GLuint(std::string_view)> renderTexture;  // live render texture by name, 0 when none
 
     void Draw(const std::vector<const Scene*>& scenes, const CanvasMapping& mapping);
     int drawnGraphics() const { return drawn_; }
 
-private:
+  private:
     struct Item {
         const Graphic* graphic;
         RectFrame frame;

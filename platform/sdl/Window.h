@@ -7,6 +7,7 @@
 namespace lw {
 
 class Engine;
+class HttpClient;
 
 struct WindowOptions {
     int width = 1280, height = 720;
@@ -15,10 +16,14 @@ struct WindowOptions {
     long frames = 0;
     // Written as PNG after `frames` frames (or at the first frame when frames is 0).
     std::string screenshot;
-    // A console script to run inside the window (its waits count real frames of the window).
+    // A console script file to run inside the window with the engine's console (its waits count real
+    // frames of the window). When it ends the window closes with the script's exit code.
     std::string script;
-    // Runs one console line typed into the window's console; returns the text to show (empty: "ok").
-    // Unset: only the window's own commands work (screenshot FILE, quality N, fps, quit).
+    // The app's web client, switched by the console's "net online|offline".
+    HttpClient* http = nullptr;
+    // Lines typed into the window's console (backquote) run in the engine's console too. This replaces
+    // that: it runs one typed line and returns the text to show. The window's own "fps" and "quality N"
+    // work either way.
     std::function<std::string(Engine&, const std::string& line)> runLine;
     // Called at the start of every frame, before Engine::Tick: a script runner steps here. Returning false
     // ends the loop; `exitCode` then is what RunWindowed returns.

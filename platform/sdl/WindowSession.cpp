@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "engine/console/ConsoleHooks.h"
@@ -18,7 +19,9 @@ namespace lw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -74,8 +77,8 @@ bool WindowSession::Open() {
     }
     // Timed runs go as fast as they can; a player's run waits for the display.
     SDL_GL_SetSwapInterval(options_.frames > 0 ? 0 : 1);
-    Log::Info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Log::Info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 
     textures_ = std::make_unique<TextureCache>();
     scene_ = std::make_unique<SceneRenderer>(*textures_);
@@ -127,29 +130,66 @@ void WindowSession::UpdateDrawableSize() {
     input_.SetMapping(pointMapping, winW, winH);
 }
 
+bool WindowSession::StartScript() {
+    if (options_.script.empty()) return true;
+    std::ifstream in(options_.script);
+    if (!in) {
+        Log::Error("Window: cannot read the console script " + options_.script);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    script_ = std::make_unique<Console>(engine_, "script");
+    script_->SetHttpClient(options_.http);
+    if (!script_->LoadScript(text.str())) {
+        Log::Error(script_->message());
+        return false;
+    }
+    return true;
+}
+
+void WindowSession::ResetTypedConsole() {
+    typed_ = std::make_unique<Console>(engine_, "console");
+    typed_->SetEndAtLastLine(false);
+    typed_->SetOutput(&typedOut_);
+    typed_->SetHttpClient(options_.http);
+}
+
+void WindowSession::CollectTypedOutput() {
+    std::string out = typedOut_.str();
+    if (!out.empty()) {
+        std::istringstream lines(out);
+        for (std::string l; std::getline(lines, l);) console_.AddLine(l);
+        typedOut_.str({});
+    }
+    if (typed_ && typed_->finished()) {
+        if (typed_->exitCode() == 0) {
+            engine_.app.Quit();  // "quit" typed
+        } else {
+            console_.AddLine(typed_->message());
+            ResetTypedConsole();
+        }
+    }
+}
+
 std::string WindowSession::RunConsoleLine(const std::string& line) {
     std::istringstream in(line);
     std::string cmd, arg;
     in >> cmd;
     std::getline(in >> std::ws, arg);
-    if (cmd == "screenshot") {
-        std::string error;
-        if (arg.empty()) return "screenshot FILE";
-        if (!ConsoleHooks::screenshot(arg, error)) return "screenshot failed: " + error;
-        return "screenshot of the next frame goes to " + arg;
-    }
     if (cmd == "fps") return stats_.Describe();
     if (cmd == "quality" && !arg.empty()) {
         engine_.app.SetQualityLevel(std::atoi(arg.c_str()));
         return "quality " + std::to_string(engine_.app.qualityLevel);
     }
-    if (cmd == "quit" && !options_.runLine) {
-        engine_.app.Quit();
-        return "";
-    }
     if (options_.runLine) return options_.runLine(engine_, line);
-    if (cmd == "help") return "screenshot FILE | quality N | fps | quit";
-    return "unknown command: " + cmd;
+    if (!typed_) ResetTypedConsole();
+    if (!typed_->AddLine(line, ++typedLines_)) {
+        std::string why = typed_->message();
+        ResetTypedConsole();
+        return why;
+    }
+    return "";
 }
 
 void WindowSession::PumpEvents(bool& running) {
@@ -200,7 +240,8 @@ void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     if (app.screenWidth != lastScreenW_ || app.screenHeight != lastScreenH_) {
         lastScreenW_ = app.screenWidth;
         lastScreenH_ = app.screenHeight;
-        renderFactor_ = std::clamp(static_cast<float>(app.screenWidth) / std::max(1, app.deviceWidth), 0.2f, 1.0f);
+        renderFactor_ =
+            std::clamp(static_cast<float>(app.screenWidth) / std::max(1, app.deviceWidth), 0.2f, 1.0f);
     }
     int rw = std::max(16, static_cast<int>(std::lround(drawableW_ * renderFactor_)));
     int rh = std::max(16, static_cast<int>(std::lround(drawableH_ * renderFactor_)));
@@ -241,6 +282,7 @@ void WindowSession::WritePendingScreenshots() {
 }
 
 int WindowSession::Run() {
+    if (!StartScript()) return 2;
     int exitCode = 0;
     bool running = true;
     long frame = 0;
@@ -248,17 +290,26 @@ int WindowSession::Run() {
     auto periodStart = last;
     while (running) {
         auto frameStart = Clock::now();
-        float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()), 0.0f,
-                              0.1f);
+        float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()),
+                              0.0f, 0.1f);
         if (frame == 0) dt = 1.0f / 60.0f;
         last = frameStart;
         PumpEvents(running);
         if (!running) break;
         if (options_.beforeFrame && !options_.beforeFrame(engine_, exitCode)) break;
+        if (script_ && !script_->Advance() && script_->finished()) {
+            exitCode = script_->exitCode();
+            if (exitCode != 0) Log::Error(script_->message());
+            break;
+        }
+        if (typed_) typed_->Advance();
         gamepads_->Update(engine_.input);
         auto tickStart = Clock::now();
         engine_.Tick(dt);
         auto tickEnd = Clock::now();
+        if (script_) script_->FrameDone();
+        if (typed_) typed_->FrameDone();
+        CollectTypedOutput();
         if (options_.afterTick) options_.afterTick(engine_);
         audio_->Update(engine_, dt);
         if (engine_.app.quitRequested()) break;
@@ -272,7 +323,8 @@ int WindowSession::Run() {
         auto swapStart = Clock::now();
         SDL_GL_SwapWindow(window_);
         auto frameEnd = Clock::now();
-        stats_.Add(Ms(frameStart, frameEnd), Ms(tickStart, tickEnd), collectMs, submitMs, Ms(swapStart, frameEnd));
+        stats_.Add(Ms(frameStart, frameEnd), Ms(tickStart, tickEnd), collectMs, submitMs,
+                   Ms(swapStart, frameEnd));
         if (options_.showStats && Ms(periodStart, frameEnd) > 3000) {
             Log::Info("Frame stats: " + stats_.Describe());
             stats_.ResetPeriod();

@@ -4,9 +4,11 @@
 #include <SDL.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/console/Console.h"
 #include "platform/sdl/ConsoleOverlay.h"
 #include "platform/sdl/FrameStats.h"
 #include "platform/sdl/InputPump.h"
@@ -25,17 +27,20 @@ class AudioOutput;
 class Gamepads;
 
 class WindowSession {
-public:
+  public:
     WindowSession(Engine& engine, const WindowOptions& options);
     ~WindowSession();
     bool Open();
     int Run();
 
-private:
+  private:
     void PumpEvents(bool& running);
     void RenderFrame(double& collectMs, double& submitMs);
     void UpdateDrawableSize();
     std::string RunConsoleLine(const std::string& line);
+    bool StartScript();
+    void ResetTypedConsole();
+    void CollectTypedOutput();
     void WritePendingScreenshots();
 
     Engine& engine_;
@@ -54,6 +59,10 @@ private:
     std::unique_ptr<Gamepads> gamepads_;
     InputPump input_;
     ConsoleOverlay console_;
+    std::unique_ptr<Console> script_;
+    std::unique_ptr<Console> typed_;
+    std::ostringstream typedOut_;
+    int typedLines_ = 0;
     SceneCollector collector_;
     FrameScene frame_;
     FrameStats stats_;

@@ -44,7 +44,8 @@ GameObject* Car(Scene& scene, const char* name, Vec3 pos, float yaw, MaterialPtr
     Mesh(scene, car, "body", MeshKind::CarBody, {1.8f, 0.72f, 4.2f}, {0, 0.32f, 0}, body);
     Mesh(scene, car, "cabin", MeshKind::CarCabin, {1.6f, 0.62f, 2.3f}, {0, 1.0f, -0.2f}, body);
     auto tyre = Paint({1, 1, 1, 1}, 0.3f);
-    const Vec3 wheels[4] = {{-0.82f, 0.36f, 1.35f}, {0.82f, 0.36f, 1.35f}, {-0.82f, 0.36f, -1.3f}, {0.82f, 0.36f, -1.3f}};
+    const Vec3 wheels[4] = {
+        {-0.82f, 0.36f, 1.35f}, {0.82f, 0.36f, 1.35f}, {-0.82f, 0.36f, -1.3f}, {0.82f, 0.36f, -1.3f}};
     for (int i = 0; i < 4; ++i) {
         GameObject* w = Mesh(scene, car, "wheel", MeshKind::Wheel, {0.3f, 0.72f, 0.72f}, wheels[i], tyre);
         // Front wheels steer a little, so the picture shows they can.
@@ -53,7 +54,8 @@ GameObject* Car(Scene& scene, const char* name, Vec3 pos, float yaw, MaterialPtr
     return car;
 }
 
-RectTransform* Ui(Scene& scene, GameObject*& out, GameObject* parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
+RectTransform* Ui(Scene& scene, GameObject*& out, GameObject* parent, const char* name, Vec2 anchor, Vec2 pos,
+                  Vec2 size) {
     out = scene.CreateObject(name, parent);
     auto* rt = out->AddComponent<RectTransform>();
     rt->Place(anchor, pos, size);
@@ -86,17 +88,18 @@ void BuildDemoScene(Scene& scene, DemoSceneObjects& objects) {
     auto kerb = Paint({0.92f, 0.92f, 0.9f, 1}, 0.2f);
     auto kerbRed = Paint({0.85f, 0.2f, 0.18f, 1}, 0.3f);
     for (int i = 0; i < 12; ++i) {
-        Mesh(scene, nullptr, "kerbL", MeshKind::RoundedBox, {0.35f, 0.25f, 2.0f}, {-8, 0.12f, -6.0f + i * 2.0f},
-             i % 2 ? kerb : kerbRed);
-        Mesh(scene, nullptr, "kerbR", MeshKind::RoundedBox, {0.35f, 0.25f, 2.0f}, {8, 0.12f, -6.0f + i * 2.0f},
-             i % 2 ? kerbRed : kerb);
+        Mesh(scene, nullptr, "kerbL", MeshKind::RoundedBox, {0.35f, 0.25f, 2.0f},
+             {-8, 0.12f, -6.0f + i * 2.0f}, i % 2 ? kerb : kerbRed);
+        Mesh(scene, nullptr, "kerbR", MeshKind::RoundedBox, {0.35f, 0.25f, 2.0f},
+             {8, 0.12f, -6.0f + i * 2.0f}, i % 2 ? kerbRed : kerb);
     }
     auto wall = Paint({0.95f, 0.93f, 0.88f, 1}, 0.1f);
     wall->mainTexture = "concrete";
     Mesh(scene, nullptr, "wall", MeshKind::Box, {18, 1.2f, 0.5f}, {0, 0.6f, 20}, wall);
     auto cone = Paint({1.0f, 0.45f, 0.05f, 1}, 0.5f);
     for (int i = 0; i < 5; ++i)
-        Mesh(scene, nullptr, "cone", MeshKind::TrafficCone, {0.45f, 0.75f, 0.45f}, {-5.5f + i * 2.6f, 0, 17.5f}, cone);
+        Mesh(scene, nullptr, "cone", MeshKind::TrafficCone, {0.45f, 0.75f, 0.45f},
+             {-5.5f + i * 2.6f, 0, 17.5f}, cone);
 
     // The current parking area ahead of the car.
     auto area = Paint({1, 1, 1, 1}, 0.2f);
@@ -119,6 +122,11 @@ void BuildDemoScene(Scene& scene, DemoSceneObjects& objects) {
     GameObject* camObj = scene.CreateObject("mainCamera");
     camObj->transform.localPosition = {0, 3.4f, -7.6f};
     camObj->transform.localRotation = Quat::Euler(15, 0, 0);
+    if (objects.closeUp) {
+        // Three-quarter view of the player's car from the front left.
+        camObj->transform.localPosition = {-4.2f, 1.9f, 4.6f};
+        camObj->transform.localRotation = Quat::Euler(12, 138, 0);
+    }
     auto* cam = camObj->AddComponent<Camera>();
     cam->fieldOfView = 55;
 

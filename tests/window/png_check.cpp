@@ -1,6 +1,7 @@
 // Checks pixels of a PNG: lw_png_check FILE CHECK...
-//   notblank                         the picture has real content (several distinct colours, not one flat fill)
-//   hue X Y W H HMIN HMAX SMIN FRAC  at least FRAC of the pixels in the box have a hue in [HMIN, HMAX] degrees
+//   notblank                         the picture has real content (several distinct colours, not one flat
+//   fill) hue X Y W H HMIN HMAX SMIN FRAC  at least FRAC of the pixels in the box have a hue in [HMIN, HMAX]
+//   degrees
 //                                    (HMIN > HMAX wraps through 0) and a saturation of at least SMIN
 //   near X Y W H R G B TOL FRAC      at least FRAC of the pixels are within TOL (0..255 per channel) of R G B
 // Boxes are in pixels from the top-left corner. Prints what it measured; exit 1 when a check fails.
@@ -78,12 +79,13 @@ int main(int argc, char** argv) {
                     colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
                 }
             bool ok = colours.size() >= 200;
-            std::printf("notblank: %zu distinct colours %s\n", colours.size(), ok ? "ok" : "FAIL (want >= 200)");
+            std::printf("notblank: %zu distinct colours %s\n", colours.size(),
+                        ok ? "ok" : "FAIL (want >= 200)");
             failures += !ok;
             i += 1;
         } else if (c == "hue" && i + 8 < args.size() + 1) {
-            int x = static_cast<int>(num(i + 1)), y = static_cast<int>(num(i + 2)), w = static_cast<int>(num(i + 3)),
-                h = static_cast<int>(num(i + 4));
+            int x = static_cast<int>(num(i + 1)), y = static_cast<int>(num(i + 2)),
+                w = static_cast<int>(num(i + 3)), h = static_cast<int>(num(i + 4));
             float hmin = static_cast<float>(num(i + 5)), hmax = static_cast<float>(num(i + 6)),
                   smin = static_cast<float>(num(i + 7));
             double want = num(i + 8);
@@ -94,22 +96,22 @@ int main(int argc, char** argv) {
                 return inHue && s >= smin && v > 0.12f;
             });
             bool ok = f >= want;
-            std::printf("hue %d %d %d %d [%g..%g] s>=%g: %.3f %s (want >= %g)\n", x, y, w, h, hmin, hmax, smin, f,
-                        ok ? "ok" : "FAIL", want);
+            std::printf("hue %d %d %d %d [%g..%g] s>=%g: %.3f %s (want >= %g)\n", x, y, w, h, hmin, hmax,
+                        smin, f, ok ? "ok" : "FAIL", want);
             failures += !ok;
             i += 9;
         } else if (c == "near" && i + 9 < args.size() + 1) {
-            int x = static_cast<int>(num(i + 1)), y = static_cast<int>(num(i + 2)), w = static_cast<int>(num(i + 3)),
-                h = static_cast<int>(num(i + 4));
-            int r = static_cast<int>(num(i + 5)), g = static_cast<int>(num(i + 6)), b = static_cast<int>(num(i + 7)),
-                tol = static_cast<int>(num(i + 8));
+            int x = static_cast<int>(num(i + 1)), y = static_cast<int>(num(i + 2)),
+                w = static_cast<int>(num(i + 3)), h = static_cast<int>(num(i + 4));
+            int r = static_cast<int>(num(i + 5)), g = static_cast<int>(num(i + 6)),
+                b = static_cast<int>(num(i + 7)), tol = static_cast<int>(num(i + 8));
             double want = num(i + 9);
             double f = Fraction(pic, x, y, w, h, [&](const unsigned char* p) {
                 return std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol;
             });
             bool ok = f >= want;
-            std::printf("near %d %d %d %d (%d %d %d)+-%d: %.3f %s (want >= %g)\n", x, y, w, h, r, g, b, tol, f,
-                        ok ? "ok" : "FAIL", want);
+            std::printf("near %d %d %d %d (%d %d %d)+-%d: %.3f %s (want >= %g)\n", x, y, w, h, r, g, b, tol,
+                        f, ok ? "ok" : "FAIL", want);
             failures += !ok;
             i += 10;
         } else {

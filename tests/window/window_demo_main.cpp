@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv) {
     lw::WindowOptions options;
+    lw::DemoSceneObjects objects;
     int quality = 4;
     float scale = 1;
     long untilTapped = -1;
@@ -40,6 +41,8 @@ int main(int argc, char** argv) {
             scale = static_cast<float>(std::atof(next().c_str()));
         else if (a == "--until-tapped")
             untilTapped = std::atol(next().c_str());
+        else if (a == "--close-up")
+            objects.closeUp = true;
         else if (a == "--stats")
             options.showStats = true;
         else {
@@ -48,7 +51,6 @@ int main(int argc, char** argv) {
         }
     }
     lw::Engine engine;
-    lw::DemoSceneObjects objects;
     engine.AddScene("windowDemo", [&](lw::Scene& s) { lw::BuildDemoScene(s, objects); });
     engine.LoadSceneNow(0);
 

@@ -1,0 +1,127 @@
+#include "content/CarPrefab.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/ConvexHullCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkidMarks.h"
+#include "vehicle/CarController.h"
+
+namespace lw {
+
+namespace {
+
+CarClass ClassOf(CarSpec::CarType type) {
+    switch (type) {
+        case CarSpec::CarType::Hatchback: return CarClass::Hatchback;
+        case CarSpec::CarType::SUV: return CarClass::SUV;
+        case CarSpec::CarType::Supersport: return CarClass::Supersport;
+        case CarSpec::CarType::Sedan: break;
+    }
+    return CarClass::Sedan;
+}
+
+// Share of the length the cabin takes, and how far back its middle sits.
+struct CabinShape {
+    float lengthShare, offsetShare;
+};
+
+CabinShape CabinOf(CarClass c) {
+    switch (c) {
+        case CarClass::Hatchback: return {0.58f, -0.06f};
+        case CarClass::SUV: return {0.66f, -0.08f};
+        case CarClass::Supersport: return {0.42f, -0.04f};
+        case CarClass::Sedan: break;
+    }
+    return {0.50f, -0.03f};
+}
+
+// The body's hull: a box with a sloped nose and tail below, the cabin's roof on top.
+std::vector<Vec3> HullPoints(const CarTuning& t, float lowerTop, float roof, float cabinLength, float cabinZ) {
+    float w = t.width * 0.5f, l = t.length * 0.5f, y0 = t.groundClearance;
+    float cw = w * 0.86f, cl = cabinLength * 0.5f * 0.8f;
+    std::vector<Vec3> p;
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sz : {-1.0f, 1.0f}) {
+            p.push_back({sx * w, y0, sz * (l - 0.12f)});
+            p.push_back({sx * w, y0 + 0.15f, sz * l});
+            p.push_back({sx * w, lowerTop, sz * (l - 0.22f)});
+            p.push_back({sx * cw, roof, cabinZ + sz * cl});
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+CarRatings RatingsOf(const CarSpec& spec) {
+    CarRatings r;
+    r.acceleration = spec.acceleration;
+    r.maxSpeed = spec.maxSpeed;
+    r.brakePower = spec.brakePower;
+    r.length = spec.length;
+    r.width = spec.width;
+    r.height = spec.height;
+    r.wheelbase = spec.wheelbase;
+    r.mass = spec.mass;
+    r.bodyClass = ClassOf(spec.carType);
+    return r;
+}
+
+CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent) {
+    CarPrefab car;
+    CarRatings ratings = RatingsOf(spec);
+    CarTuning tuning = MakeCarTuning(ratings);
+    CabinShape cabin = CabinOf(ratings.bodyClass);
+
+    car.root = scene.CreateObject(spec.name, parent);
+    car.root->tag = "Player";
+    car.body = car.root->AddComponent<Rigidbody>();
+    car.body->mass = tuning.mass;
+    car.body->centerOfMass = tuning.centerOfMass;
+    car.body->canSleep = false;
+
+    float lowerHeight = (tuning.height - tuning.groundClearance) * 0.52f;
+    float lowerTop = tuning.groundClearance + lowerHeight;
+    float cabinLength = tuning.length * cabin.lengthShare;
+    float cabinZ = tuning.length * cabin.offsetShare;
+    auto* hull = car.root->AddComponent<ConvexHullCollider>();
+    hull->points = HullPoints(tuning, lowerTop, tuning.height, cabinLength, cabinZ);
+
+    car.controller = car.root->AddComponent<CarController>();
+    car.controller->tuning = tuning;
+    car.root->AddComponent<SkidMarks>();
+
+    Color paint{spec.bodyColor[0], spec.bodyColor[1], spec.bodyColor[2], 1};
+    car.bodyMaterial = MakeMaterial(paint);
+    car.bodyMaterial->name = spec.name + "Body";
+    car.bodyMaterial->glossiness = 0.8f;
+    car.bodyObject = car.root->CreateChild("body");
+    car.bodyObject->transform.localPosition = {0, tuning.groundClearance, 0};
+    car.bodyObject->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{tuning.width, lowerHeight, tuning.length},
+                                                car.bodyMaterial);
+
+    GameObject* cabinObject = car.root->CreateChild("cabin");
+    cabinObject->transform.localPosition = {0, lowerTop, cabinZ};
+    auto glass = MakeMaterial({0.12f, 0.16f, 0.22f, 1});
+    glass->glossiness = 0.95f;
+    cabinObject->AddComponent<MeshRenderer>(
+        MeshKind::CarCabin, Vec3{tuning.width * 0.86f, tuning.height - lowerTop, cabinLength}, glass);
+
+    auto tyre = MakeMaterial({0.08f, 0.08f, 0.09f, 1});
+    tyre->glossiness = 0.2f;
+    const char* names[CarController::kWheels] = {"wheelFL", "wheelFR", "wheelRL", "wheelRR"};
+    for (int i = 0; i < CarController::kWheels; ++i) {
+        GameObject* wheel = car.root->CreateChild(names[i]);
+        float x = (i % 2 == 0 ? -0.5f : 0.5f) * tuning.track;
+        float z = (i < 2 ? 0.5f : -0.5f) * tuning.wheelbase;
+        wheel->transform.localPosition = {x, tuning.wheelRadius, z};
+        float d = tuning.wheelRadius * 2;
+        wheel->AddComponent<MeshRenderer>(MeshKind::Wheel, Vec3{tuning.wheelWidth, d, d}, tyre);
+        car.controller->wheelVisuals[static_cast<size_t>(i)] = wheel;
+    }
+    return car;
+}
+
+}  // namespace lw

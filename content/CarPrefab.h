@@ -1,0 +1,30 @@
+#pragma once
+// The drivable car of a catalogue entry, as every driving scene and the garage place it: a root object
+// named after the entry (tagged "Player") with its Rigidbody, body collider, vehicle controller and skid
+// marks, and children for the painted body, the cabin and the four wheels.
+#include "content/CarCatalogue.h"
+#include "engine/render/Material.h"
+#include "vehicle/CarTuning.h"
+
+namespace lw {
+
+class CarController;
+class GameObject;
+class Rigidbody;
+class Scene;
+
+struct CarPrefab {
+    GameObject* root = nullptr;
+    CarController* controller = nullptr;
+    Rigidbody* body = nullptr;
+    GameObject* bodyObject = nullptr;  // the painted lower body ("body")
+    MaterialPtr bodyMaterial;          // the paint, shared by the body's renderers
+};
+
+// The entry's ratings and measures as the vehicle controller reads them.
+CarRatings RatingsOf(const CarSpec& spec);
+
+// Builds the car under `parent` (a root object when null). Its origin sits on the ground between the axles.
+CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent = nullptr);
+
+}  // namespace lw

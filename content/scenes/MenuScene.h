@@ -1,0 +1,11 @@
+#pragma once
+// Scene 1, the main menu.
+#include "engine/core/GameOptions.h"
+
+namespace lw {
+
+class Scene;
+
+void BuildMenuScene(Scene& scene, const GameOptions& options);
+
+}  // namespace lw

@@ -1,0 +1,57 @@
+#pragma once
+// What the main-menu builders share while they fill the scene: the controller object and its components,
+// the canvas and its animator, the active language table and the run's options.
+#include <string>
+
+#include "engine/core/GameOptions.h"
+
+namespace lw {
+
+class Animator;
+class Button;
+class CarCustomizer;
+class CarSelection;
+class GameObject;
+class LanguageElements_MainMenu;
+class LevelSystem;
+class MenuAnimations;
+class MenuController;
+class Scene;
+class Settings;
+class Tutorial_MainMenu;
+struct Language;
+
+struct MenuBuild {
+    Scene& scene;
+    const GameOptions& options;
+    const Language& lang;
+    GameObject* controller = nullptr;
+    MenuController* hub = nullptr;
+    LevelSystem* levels = nullptr;
+    CarSelection* garage = nullptr;
+    CarCustomizer* customizer = nullptr;
+    Settings* settings = nullptr;
+    LanguageElements_MainMenu* labels = nullptr;
+    Tutorial_MainMenu* tutorial = nullptr;
+    GameObject* canvas = nullptr;
+    Animator* animator = nullptr;
+    MenuAnimations* animations = nullptr;
+};
+
+// A menu page on the canvas, known to the open/close animations by its trigger prefix.
+GameObject* AddMenuPage(MenuBuild& m, std::string name, std::string triggerPrefix, bool shown = false);
+// Binds a button that leaves one menu for another: the next menu's open trigger, the left menu's close
+// trigger, then the hub's ChangeMenu.
+void BindMenuChange(MenuBuild& m, Button* button, std::string openPrefix, std::string closePrefix,
+                    std::string nextMenu);
+
+void BuildTopBar(MenuBuild& m);
+void BuildMainPage(MenuBuild& m);
+void BuildModePages(MenuBuild& m);
+void BuildGaragePage(MenuBuild& m);
+void BuildSettingsPage(MenuBuild& m);
+void BuildInfoPages(MenuBuild& m);
+void BuildLoadingScreen(MenuBuild& m);
+void BuildGarageStage(MenuBuild& m);
+
+}  // namespace lw

@@ -1,0 +1,31 @@
+#pragma once
+// The parking scene's canvas, built in parts. Every part names its objects after the component fields
+// that refer to them and wires those fields and the button bindings.
+namespace lw {
+
+class GameObject;
+class LanguageElements_Gameplay;
+class LevelController;
+class Scene;
+class UIController;
+
+struct ParkingHudContext {
+    Scene* scene = nullptr;
+    GameObject* canvas = nullptr;
+    UIController* ui = nullptr;
+    LevelController* level = nullptr;
+    LanguageElements_Gameplay* labels = nullptr;
+    // Gold paid for a skip.
+    int skipCost = 100;
+};
+
+// Counters, timer, signs, hint arrow, the top panel with the wallet, the debug lines.
+void BuildPlayHud(ParkingHudContext& c);
+// The on-screen driving controls with the gear selector and the pause button.
+void BuildDrivingControls(ParkingHudContext& c);
+// The completed and game-over screens.
+void BuildOutcomeScreens(ParkingHudContext& c);
+// Pause menu, in-level settings panel, not-enough-gold notice, test-drive panel, tutorial, loading screen.
+void BuildMenus(ParkingHudContext& c);
+
+}  // namespace lw
