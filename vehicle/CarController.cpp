@@ -138,8 +138,6 @@ void CarController::ApplyControls(const DriveInput& in, float dt) {
     HandlingPreset h = HandlingFor(settings.behaviorPreset);
     btRigidBody& chassis = *vehicle_->getRigidBody();
     btVector3 velocity = chassis.getLinearVelocity();
-    btVector3 ahead = chassis.getCenterOfMassTransform().getBasis().getColumn(2);
-    forwardSpeed_ = velocity.dot(ahead);
 
     bool driven = !customizationMode;
     float gas = driven ? Clamp01(in.gas) : 0.0f;
@@ -186,10 +184,16 @@ void CarController::ApplyControls(const DriveInput& in, float dt) {
     chassis.applyCentralImpulse(-velocity * (0.5f * kAirDensity * tuning.dragArea * v * dt));
 }
 
-void CarController::Sample() {
+void CarController::MeasureSpeed() {
+    // Read before this step's wheel forces: the velocity the car moved with over the last step. (After
+    // them it carries the springs' lift that gravity takes back within the step.)
     btRigidBody& chassis = *vehicle_->getRigidBody();
-    speed_ = chassis.getLinearVelocity().length() * 3.6f;
-    forwardSpeed_ = chassis.getLinearVelocity().dot(chassis.getCenterOfMassTransform().getBasis().getColumn(2));
+    btVector3 velocity = chassis.getLinearVelocity();
+    speed_ = velocity.length() * 3.6f;
+    forwardSpeed_ = velocity.dot(chassis.getCenterOfMassTransform().getBasis().getColumn(2));
+}
+
+void CarController::SampleSlip() {
     // The sampled wheel: the rear left, or the rear right while the left one is off the ground.
     const CarVehicle::WheelState& left = vehicle_->state(2);
     const CarVehicle::WheelState& right = vehicle_->state(3);
@@ -229,9 +233,10 @@ void CarController::OnPhysicsStep(float dt) {
         drifting_ = false;
         return;
     }
+    MeasureSpeed();
     ApplyControls(CurrentInput(), dt);
     vehicle_->updateVehicle(dt);
-    Sample();
+    SampleSlip();
     RecordSkids();
 }
 

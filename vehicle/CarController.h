@@ -79,7 +79,8 @@ private:
     bool EnsureVehicle();
     void BuildVehicle();
     void ApplyControls(const DriveInput& in, float dt);
-    void Sample();
+    void MeasureSpeed();
+    void SampleSlip();
     void RecordSkids();
     void PlaceWheelVisuals();
 

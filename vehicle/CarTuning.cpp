@@ -75,7 +75,7 @@ CarTuning MakeCarTuning(const CarRatings& r) {
     // Power to weight grows with the acceleration rating: about 45 W/kg at 38, 80 at 55, 300 at 95.
     float wattsPerKg = std::max(25.0f, 45.0f * std::exp((accel - 38) * 0.033f));
     t.enginePower = wattsPerKg * t.mass;
-    t.maxDriveForce = (2.5f + 0.055f * accel) * t.mass;
+    t.maxDriveForce = (2.0f + 0.045f * accel) * t.mass;
     t.topSpeed = std::max(20.0f, r.maxSpeed) / 3.6f;
     // Drag sized so the engine still has some pull left at the top speed, where the governor ends it.
     float v = t.topSpeed;

@@ -65,7 +65,7 @@ struct CarTuning {
 
     // Resistance
     float dragArea = 0.6f;  // drag coefficient times frontal area, m²
-    float rollingResistance = 0.012f;
+    float rollingResistance = 0.015f;
 };
 
 // How a behaviour preset changes the car's own tuning.

@@ -32,7 +32,7 @@ public:
 
     std::array<WheelControl, kWheels> controls{};
     bool tractionControl = true;  // the drive asks at most this share of a tyre's grip
-    float rollingResistance = 0.012f;
+    float rollingResistance = 0.015f;
 
     const WheelState& state(int wheel) const { return states_[static_cast<size_t>(wheel)]; }
     void updateFriction(btScalar timeStep) override;

@@ -14,7 +14,7 @@ float DriveForce(const CarTuning& t, GearMode mode, float gas, float forwardSpee
     float top = mode == GearMode::Drive ? t.topSpeed : t.reverseTopSpeed;
     float peak = mode == GearMode::Drive ? t.maxDriveForce : t.reverseForce;
     float pull = mode == GearMode::Drive ? std::min(peak, t.enginePower / std::max(u, 1.0f)) : peak;
-    float fadeBand = mode == GearMode::Drive ? 0.06f : 0.3f;
+    float fadeBand = mode == GearMode::Drive ? 0.03f : 0.3f;
     float fade = Clamp01((top - u) / (fadeBand * top));
     return dir * std::max(gas * pull * fade, std::max(creep, 0.0f));
 }

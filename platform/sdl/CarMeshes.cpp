@@ -75,7 +75,8 @@ MeshData BuildCarBody(Vec3 s) {
     float lampY = h * 0.52f, lampZ = l / 2 + 0.005f;
     for (float side : {-1.0f, 1.0f}) {
         m.Append(PaintedBox({w * 0.2f, h * 0.14f, 0.06f}, {side * w * 0.3f, lampY, lampZ}, kHeadlamp));
-        m.Append(PaintedBox({w * 0.2f, h * 0.13f, 0.06f}, {side * w * 0.31f, lampY + h * 0.06f, -lampZ}, kTaillamp));
+        m.Append(PaintedBox({w * 0.2f, h * 0.13f, 0.06f}, {side * w * 0.31f, lampY + h * 0.06f, -lampZ},
+                            kTaillamp));
     }
     m.Append(PaintedBox({w * 0.36f, h * 0.16f, 0.05f}, {0, h * 0.33f, lampZ}, kTrim));
     m.Append(PaintedBox({w * 0.3f, h * 0.13f, 0.04f}, {0, h * 0.33f, -lampZ}, {0.92f, 0.92f, 0.88f, 1}));

@@ -51,7 +51,14 @@ std::optional<Color> ParseTagColor(std::string_view v) {
 
 RichTextLook ParseRichText(std::string_view text) {
     RichTextLook look;
-    look.plain.reserve(text.size());
+    ParseRichText(text, look);
+    return look;
+}
+
+void ParseRichText(std::string_view text, RichTextLook& look) {
+    look.plain.clear();
+    look.color.reset();
+    look.bold = false;
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '<') {
@@ -69,7 +76,6 @@ RichTextLook ParseRichText(std::string_view text) {
         look.plain.push_back(text[i]);
         ++i;
     }
-    return look;
 }
 
 bool HasRightToLeft(std::string_view s) {

@@ -17,6 +17,8 @@ struct RichTextLook {
 };
 
 RichTextLook ParseRichText(std::string_view text);
+// The same into `out`, reusing its storage.
+void ParseRichText(std::string_view text, RichTextLook& out);
 // "#RGB", "#RRGGBB", "#RRGGBBAA" or a few names (red, green, blue, white, black, yellow, orange, grey).
 std::optional<Color> ParseTagColor(std::string_view value);
 // True when the text holds letters of a right-to-left script (Arabic).

@@ -104,15 +104,20 @@ bool TextRenderer::Measure(std::string_view utf8, int pixelSize, bool bold, int&
 const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool bold, int wrapWidth,
                                       int align) {
     if (utf8.empty()) return nullptr;
-    Key key{std::string(utf8), pixelSize, bold, wrapWidth, align};
-    auto it = cache_.find(key);
+    key_.assign(utf8.data(), utf8.size());
+    key_ += '\x1f';
+    key_ += std::to_string(pixelSize);  // short strings: no allocation
+    key_ += bold ? 'b' : 'r';
+    key_ += std::to_string(wrapWidth);
+    key_ += static_cast<char>('0' + align);
+    auto it = cache_.find(key_);
     if (it != cache_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return nullptr;
-    const std::string& text = std::get<0>(key);
+    const std::string text(utf8);
     bool rtl = HasRightToLeft(text);
     SetDirection(font, rtl);
 #if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
@@ -157,7 +162,7 @@ const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     SDL_FreeSurface(rgba);
-    return &cache_.emplace(std::move(key), img).first->second;
+    return &cache_.emplace(key_, img).first->second;
 }
 
 void TextRenderer::EndFrame() {

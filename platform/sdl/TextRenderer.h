@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 
 #include "platform/sdl/GlHeaders.h"
 
@@ -38,8 +38,10 @@ class TextRenderer {
     TTF_Font* Font(int pixelSize, bool bold);
     std::string regularPath_, boldPath_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    using Key = std::tuple<std::string, int, bool, int, int>;
-    std::map<Key, TextImage> cache_;
+    // Key: the text, then its size, weight, wrap and alignment packed after a separator. Built in a reused
+    // buffer, so looking up a text drawn every frame does not allocate.
+    std::unordered_map<std::string, TextImage> cache_;
+    std::string key_;
     long frame_ = 0;
 };
 

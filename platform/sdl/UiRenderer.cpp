@@ -245,11 +245,13 @@ void UiRenderer::DrawImage(const Image& image, const Item& item, Color color) {
 void UiRenderer::DrawText(const Text& text, const Item& item, Color color) {
     if (text.text.empty()) return;
     Rect r = item.frame.ToRect();
-    RichTextLook look;
+    RichTextLook& look = look_;
     if (text.richText) {
-        look = ParseRichText(text.text);
+        ParseRichText(text.text, look);
     } else {
-        look.plain = text.text;
+        look.plain.assign(text.text);
+        look.color.reset();
+        look.bold = false;
     }
     if (look.plain.empty()) return;
     if (look.color) color = {look.color->r, look.color->g, look.color->b, color.a * look.color->a};

@@ -8,6 +8,7 @@
 
 #include "engine/ui/RectTransform.h"
 #include "platform/sdl/CanvasMapping.h"
+#include "platform/sdl/RichText.h"
 #include "platform/sdl/TextRenderer.h"
 #include "platform/sdl/TextureCache.h"
 #include "platform/sdl/UiBatch.h"
@@ -49,6 +50,7 @@ class UiRenderer {
     CanvasMapping map_;
     std::vector<Item> items_;
     std::vector<std::pair<const Graphic*, Color>> tints_;
+    RichTextLook look_;  // reused for every text
     int sequence_ = 0;
     int drawn_ = 0;
 };
