@@ -1,5 +1,6 @@
 #include "app/GameRun.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -11,6 +12,7 @@
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHooks.h"
 #include "engine/core/Culture.h"
+#include "engine/core/Tween.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
@@ -79,6 +81,9 @@ int RunGame(AppOptions& options) {
         g.contentDir = LW_CONTENT_DIR;
     const Culture* culture = Culture::Find(g.culture);
     Culture::SetCurrent(culture ? *culture : Culture::FromName(g.culture));
+    Tweens::SeedRandom(g.seed);  // shakes repeat from run to run with the same --seed
+    // libcurl runs without signal handling (worker threads); a peer closing a socket must not kill the game.
+    std::signal(SIGPIPE, SIG_IGN);
 
     PrefsStore store;
     store.Open(g.dataDir);  // a store that cannot use its file logs why and runs in memory

@@ -78,7 +78,7 @@ float DrivingControls::TouchSteer() const {
     return 0.0f;
 }
 
-void DrivingControls::Update() {
+void DrivingControls::LateUpdate() {
     if (!appliedOnce_ || controlType() != applied_) ApplyControlType();
     const Input& in = engine().input;
     float dt = engine().time.unscaledDeltaTime;

@@ -52,7 +52,8 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    // After every widget has taken its per-frame step.
+    void LateUpdate() override;
 
 private:
     void ApplyControlType();

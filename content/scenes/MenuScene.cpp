@@ -17,6 +17,7 @@
 #include "game/garage/CarSelection.h"
 #include "game/localisation/LanguageElements_MainMenu.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/localisation/Settings.h"
 #include "game/menus/LevelSystem.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/Tutorial_MainMenu.h"

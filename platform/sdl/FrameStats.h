@@ -6,6 +6,8 @@ namespace lw {
 
 struct FrameStats {
     // Sums over the current period, in milliseconds.
+    // game: Engine::Tick; gather: the scene walk for the renderer plus the UI tree walk (both our own CPU
+    // work, no GL); draw: the GL calls of the frame (our loops and the driver); present: buffer swap.
     double frameMs = 0, tickMs = 0, collectMs = 0, submitMs = 0, swapMs = 0;
     long frames = 0;
     // Whole run.

@@ -1,13 +1,24 @@
 #include "platform/sdl/Gamepads.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
+#include "vehicle/DrivingControls.h"
 
 namespace lw {
 
+namespace {
+Gamepads* g_running = nullptr;
+}
+
+Gamepads::Gamepads() { g_running = this; }
+
+Gamepads* Gamepads::Running() { return g_running; }
+
 Gamepads::~Gamepads() {
+    if (g_running == this) g_running = nullptr;
     for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -63,14 +74,24 @@ void Gamepads::Update(Input& input) {
         if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) steer -= 1;
         if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) steer += 1;
     }
-    Set(input, Key::Left, steer < -0.35f);
-    Set(input, Key::Right, steer > 0.35f);
-    Set(input, Key::Up, gas > 0.2f);
-    Set(input, Key::Down, brake > 0.2f);
-    Set(input, Key::Space, a);
+    // Analog driving goes straight to the on-screen controls; without them (menus) the stick and the
+    // triggers act as arrow keys.
+    auto dead = [](float v) { return std::fabs(v) < 0.12f ? 0.0f : v; };
+    if (DrivingControls* controls = DrivingControls::Instance()) {
+        controls->external = {dead(gas), dead(brake), std::clamp(dead(steer), -1.0f, 1.0f), a ? 1.0f : 0.0f, 0};
+        if (up && !shiftUp_) controls->MoveGear(controls->gearStep);
+        if (down && !shiftDown_) controls->MoveGear(-controls->gearStep);
+        for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) Set(input, k, false);
+    } else {
+        Set(input, Key::Left, steer < -0.35f);
+        Set(input, Key::Right, steer > 0.35f);
+        Set(input, Key::Up, gas > 0.2f);
+        Set(input, Key::Down, brake > 0.2f);
+    }
+    shiftUp_ = up;
+    shiftDown_ = down;
+    Set(input, Key::Return, a && !DrivingControls::Instance());
     Set(input, Key::Escape, back);
-    Set(input, Key::E, up);
-    Set(input, Key::Q, down);
 }
 
 bool Gamepads::Rumble(float strength, int milliseconds) {

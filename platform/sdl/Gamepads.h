@@ -1,7 +1,8 @@
 #pragma once
-// Game controllers through SDL's game-controller API: the left stick steers, the right trigger is the gas,
-// the left trigger the brake, A the handbrake, B and Start the back key, shoulder buttons shift gear;
-// and rumble for the haptics pulse (a logged no-op without a controller).
+// Game controllers through SDL's game-controller API, on the driving controls of the scene: the left stick
+// steers, the right trigger is the gas, the left trigger the brake, A the handbrake, the shoulder buttons
+// move the gear selector; B and Start are the back key. In menus the stick and triggers act as arrow keys.
+// Rumble gives the haptics pulse (a logged no-op without a controller).
 #include <SDL.h>
 
 #include <vector>
@@ -12,7 +13,10 @@ namespace lw {
 
 class Gamepads {
   public:
+    Gamepads();
     ~Gamepads();
+    // The controllers of the running window, or null.
+    static Gamepads* Running();
     void Open();
     bool Handle(const SDL_Event& e);
     // Turns the controllers' state into driving keys (only changes are queued).
@@ -25,6 +29,7 @@ class Gamepads {
     void Set(Input& input, Key key, bool down);
     std::vector<SDL_GameController*> controllers_;
     bool held_[static_cast<size_t>(Key::Count)] = {};
+    bool shiftUp_ = false, shiftDown_ = false;
 };
 
 }  // namespace lw

@@ -1,6 +1,7 @@
 #include "platform/sdl/UiRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -37,6 +38,7 @@ Vec2 RayToRect(Vec2 c, Vec2 d, const Rect& r) {
 }  // namespace
 
 void UiRenderer::Draw(const std::vector<const Scene*>& scenes, const CanvasMapping& mapping) {
+    auto start = std::chrono::steady_clock::now();
     map_ = mapping;
     items_.clear();
     tints_.clear();
@@ -48,6 +50,7 @@ void UiRenderer::Draw(const std::vector<const Scene*>& scenes, const CanvasMappi
     }
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item& a, const Item& b) { return a.order < b.order; });
+    walkMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     for (const Item& item : items_) {
         Color tint = item.tint;
         for (const auto& [g, t] : tints_)

@@ -29,6 +29,8 @@ class UiRenderer {
 
     void Draw(const std::vector<const Scene*>& scenes, const CanvasMapping& mapping);
     int drawnGraphics() const { return drawn_; }
+    // Milliseconds of the last Draw spent walking and sorting the UI tree (no GL in that part).
+    double walkMs() const { return walkMs_; }
 
   private:
     struct Item {
@@ -53,6 +55,7 @@ class UiRenderer {
     RichTextLook look_;  // reused for every text
     int sequence_ = 0;
     int drawn_ = 0;
+    double walkMs_ = 0;
 };
 
 }  // namespace lw

@@ -13,6 +13,7 @@
 #include "engine/console/ConsoleHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "platform/sdl/Gamepads.h"
 #include "platform/sdl/GlHeaders.h"
 #include "platform/sdl/WindowSession.h"
 
@@ -24,6 +25,15 @@ bool DisplayAvailable() {
     bool ok = SDL_GetNumVideoDisplays() > 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return ok;
+}
+
+bool RumbleGameControllers(float strength, int milliseconds) {
+    Gamepads* pads = Gamepads::Running();
+    if (!pads) {
+        Log::Info("Haptics: no window, pulse skipped");
+        return false;
+    }
+    return pads->Rumble(strength, milliseconds);
 }
 
 int RunWindowed(Engine& engine, const WindowOptions& options) {

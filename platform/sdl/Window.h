@@ -41,4 +41,8 @@ int RunWindowed(Engine& engine, const WindowOptions& options);
 // True when a display is there to open a window on (SDL's video subsystem starts).
 bool DisplayAvailable();
 
+// Rumbles the connected game controllers of the running window (strength 0..1). Returns false, with a
+// log line, when no window runs or no controller can rumble (the haptics pulse then is a logged no-op).
+bool RumbleGameControllers(float strength, int milliseconds);
+
 }  // namespace lw

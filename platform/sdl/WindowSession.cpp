@@ -265,8 +265,8 @@ void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     batch_->End();
     text_->EndFrame();
     auto t2 = Clock::now();
-    collectMs = Ms(t0, t1);
-    submitMs = Ms(t1, t2);
+    collectMs = Ms(t0, t1) + ui_->walkMs();
+    submitMs = Ms(t1, t2) - ui_->walkMs();
 }
 
 void WindowSession::WritePendingScreenshots() {

@@ -1,0 +1,140 @@
+#include "content/scenes/ParkingScene.h"
+
+#include "content/CarPrefab.h"
+#include "content/scenes/parking/FreeDriveArea.h"
+#include "content/scenes/parking/LevelBuilder.h"
+#include "content/scenes/parking/ParkingContent.h"
+#include "content/scenes/parking/ParkingHud.h"
+#include "content/scenes/parking/ParkingSprites.h"
+#include "content/scenes/parking/ParkingUi.h"
+#include "content/scenes/parking/ShellObjects.h"
+#include "engine/core/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
+#include "game/localisation/LanguageElements_Gameplay.h"
+#include "game/parking/CrashSystem.h"
+#include "game/parking/FreeModeController.h"
+#include "game/parking/LevelController.h"
+#include "game/parking/LevelDetection.h"
+#include "game/parking/ParkingSystem.h"
+#include "game/parking/Timer.h"
+#include "game/parking/UIController.h"
+#include "vehicle/CarCamera.h"
+
+namespace lw {
+
+namespace {
+
+GameObject* Marker(Scene& scene, const char* name, Vec3 position, float yaw) {
+    GameObject* g = scene.CreateObject(name);
+    g->transform.localPosition = position;
+    g->transform.localRotation = Quat::Yaw(yaw);
+    return g;
+}
+
+void BuildWorld(Scene& scene) {
+    GameObject* ground = scene.CreateObject("ground");
+    ground->tag = "CityObjectGround";
+    auto grass = MakeMaterial({0.42f, 0.62f, 0.32f, 1});
+    grass->mainTexture = "grass";
+    grass->mainTextureScale = {40, 40};
+    auto* plane = ground->AddComponent<MeshRenderer>(MeshKind::Plane, Vec3{400, 1, 400}, grass);
+    plane->castShadows = false;
+    auto* floor = ground->AddComponent<BoxCollider>();
+    floor->size = {400, 1, 400};
+    floor->center = {0, -0.5f, 0};
+
+    GameObject* sun = scene.CreateObject("sun");
+    sun->transform.localRotation = Quat::Euler(50, 35, 0);
+    sun->AddComponent<Light>();
+    scene.CreateObject("renderSettings")->AddComponent<RenderSettings>();
+
+    GameObject* camera = Marker(scene, "mainCamera", {0, 8, -20}, 0);
+    camera->AddComponent<Camera>()->fieldOfView = 55;
+    auto* follow = camera->AddComponent<CarCamera>();
+    follow->smoothFollowSettings.distance = 8;
+    follow->smoothFollowSettings.height = 4.5f;
+
+    scene.CreateObject("eventSystem")->AddComponent<EventSystem>();
+    auto* ambience = scene.CreateObject("ambientAudio")->AddComponent<AudioSource>("ambience_city");
+    ambience->loop = true;
+    ambience->volume = 0.4f;
+}
+
+void BuildFreeDriveArea(Scene& scene) {
+    GameObject* area = scene.CreateObject("freeDriveArea");
+    area->AddComponent<FreeDriveArea>();
+    auto asphalt = MakeMaterial({0.36f, 0.37f, 0.40f, 1});
+    asphalt->mainTexture = "asphalt";
+    asphalt->mainTextureScale = {12, 12};
+    GameObject* surface = area->CreateChild("surface");
+    surface->transform.localPosition = {0, 0.003f, 0};
+    surface->AddComponent<MeshRenderer>(MeshKind::Plane, Vec3{80, 1, 80}, asphalt)->castShadows = false;
+    auto cone = MakeMaterial({1.0f, 0.45f, 0.08f, 1});
+    for (int i = 0; i < 8; ++i) {
+        GameObject* c = area->CreateChild("cone");
+        c->transform.localPosition = {-14.0f + 4.0f * i, 0, 12};
+        c->AddComponent<MeshRenderer>(MeshKind::TrafficCone, Vec3{0.4f, 0.7f, 0.4f}, cone);
+        auto* box = c->AddComponent<BoxCollider>();
+        box->size = {0.4f, 0.7f, 0.4f};
+        box->center = {0, 0.35f, 0};
+    }
+}
+
+}  // namespace
+
+void BuildParkingScene(Scene& scene, const std::string& contentDir) {
+    RegisterParkingSprites();
+    EnsurePersistentObjects(scene, contentDir);
+    const ParkingContent& content = LoadParkingContent(contentDir);
+
+    GameObject* controllerObject = scene.CreateObject("_LevelController");
+    auto* level = controllerObject->AddComponent<LevelController>();
+    auto* ui = controllerObject->AddComponent<UIController>();
+    controllerObject->AddComponent<Timer>();
+    scene.CreateObject("freeModeController")->AddComponent<FreeModeController>();
+
+    GameObject* levels = scene.CreateObject("levels");
+    auto* detection = levels->AddComponent<LevelDetection>();
+    detection->uiController = ui;
+    detection->levelController = level;
+    for (size_t i = 0; i < content.levels.size(); ++i)
+        BuildLevelObject(scene, levels, static_cast<int>(i) + 1, content.levels[i]);
+    level->levels = levels;
+
+    GameObject* cars = scene.CreateObject("cars");
+    for (const CarSpec& spec : content.cars) {
+        CarPrefab car = BuildCar(scene, spec, cars);
+        car.root->AddComponent<ParkingSystem>();
+        car.root->AddComponent<CrashSystem>();
+        car.root->SetActive(false);
+    }
+    level->cars = cars;
+
+    level->freeModeSpawnTransform = Marker(scene, "freeModeSpawnTransform", {0, 0.05f, -10}, 0);
+    level->testDriveSpawnTransform = Marker(scene, "testDriveSpawnTransform", {0, 0.05f, -10}, 0);
+    BuildFreeDriveArea(scene);
+    BuildWorld(scene);
+
+    GameObject* canvas = parkui::Canvas(scene, "canvas");
+    auto* labels = canvas->AddComponent<LanguageElements_Gameplay>();
+    ParkingHudContext hud;
+    hud.scene = &scene;
+    hud.canvas = canvas;
+    hud.ui = ui;
+    hud.level = level;
+    hud.labels = labels;
+    hud.skipCost = kSkipLevelCost;
+    BuildPlayHud(hud);
+    BuildDrivingControls(hud);
+    BuildOutcomeScreens(hud);
+    BuildMenus(hud);
+}
+
+}  // namespace lw

@@ -1,0 +1,65 @@
+#include "content/scenes/SplashScene.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "content/scenes/menu/UiKit.h"
+#include "content/scenes/parking/ShellObjects.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/InterstitialKeeper.h"
+#include "game/services/RewardDispatcher.h"
+#include "game/shell/MyAppStart.h"
+#include "game/shell/SplashScreen.h"
+
+namespace lw {
+
+std::string LoadAppKey(const std::string& contentDir) {
+    const std::string path = contentDir + "/data/ads.json";
+    std::ifstream in(path);
+    if (!in) {
+        Log::Warning("ads.json: cannot read " + path);
+        return "";
+    }
+    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("appKey") || !j["appKey"].is_string()) {
+        Log::Warning("ads.json: no \"appKey\" text");
+        return "";
+    }
+    return j["appKey"].get<std::string>();
+}
+
+void BuildSplashScene(Scene& scene, const GameOptions& options) {
+    MyAppStart::appKey = LoadAppKey(options.contentDir);
+    if (!MyAppStart::instance) {
+        // The first visit: the objects that live for the whole run (each keeps itself alive).
+        EnsurePersistentObjects(scene, options.contentDir);
+    } else {
+        // The splash loaded again (a language change): fresh copies, as on every load of this scene. The new
+        // language manager takes over and chooses again from the saved choice; the keeper's copy removes
+        // itself, so one keeper stays alive.
+        auto* languages = scene.CreateObject("LanguageManager")->AddComponent<LanguageManager>();
+        languages->languages = LanguageManager::LoadTables(options.contentDir + "/languages");
+        scene.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+        GameObject* keeper = scene.CreateObject("MyAppStart");
+        keeper->AddComponent<MyAppStart>();
+        keeper->AddComponent<InterstitialKeeper>();
+        keeper->AddComponent<RewardDispatcher>();
+    }
+
+    GameObject* canvas = ui::Canvas(scene, "canvas");
+    ui::Backdrop(canvas, "backdrop", ui::colors::kBackdrop);
+    ui::Label(canvas, "title", "LOTWRIGHT", ui::at::kCenter, {0, 120}, {1400, 200}, 150, ui::colors::kYellow,
+              TextAlignment::MiddleCenter, true);
+    auto* splash = canvas->AddComponent<SplashScreen>();
+    splash->loadingSlider = ui::Bar(canvas, "loadingSlider", ui::at::kCenter, {0, -140}, {900, 36}, ui::colors::kGreen);
+    splash->loadingText = ui::Label(canvas, "loadingText", "", ui::at::kCenter, {0, -220}, {800, 70}, 46,
+                                    ui::colors::kWhite, TextAlignment::MiddleCenter, true);
+}
+
+}  // namespace lw

@@ -1,0 +1,210 @@
+// The pause menu, the in-level settings panel (its content comes with the settings), the not-enough-gold
+// notice, the test-drive panel, the level tutorial's hints and the loading screen.
+#include <string>
+
+#include "content/scenes/parking/ParkingHud.h"
+#include "content/scenes/parking/ParkingUi.h"
+#include "content/scenes/parking/TutorialGasWatcher.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/guidance/TipsDisplayer.h"
+#include "game/guidance/Tutorial.h"
+#include "game/localisation/LanguageElements_Gameplay.h"
+#include "game/parking/UIController.h"
+
+namespace lw {
+
+using namespace parkui;
+
+namespace {
+
+GameObject* Screen(GameObject* canvas, std::string name, Color shade = colors::kShade) {
+    GameObject* screen = Cover(canvas, std::move(name));
+    Backdrop(screen, "shade", shade);
+    return screen;
+}
+
+void BuildPause(ParkingHudContext& c) {
+    UIController& ui = *c.ui;
+    GameObject* pause = Screen(c.canvas, "pauseMenu");
+    ui.pauseMenu = pause;
+    Image* panel = Panel(pause, "pausePanel", at::kCenter, {0, 0}, {760, 820}, colors::kPanel);
+    GameObject* p = &panel->gameObject();
+    Text* header = Label(p, "gamePaused", "", at::kTop, {0, -90}, {700, 100}, 60, colors::kWhite,
+                         TextAlignment::MiddleCenter, true);
+    Button* resume = MakeButton(p, "resumeButton", at::kTop, {0, -240}, {560, 120}, colors::kGreen, "resume");
+    resume->onClick.Add([&ui] { ui.Resume(); });
+    Button* settings =
+        MakeButton(p, "settingsButton", at::kTop, {0, -380}, {560, 120}, colors::kBlue, "settings");
+    settings->onClick.Add([&ui] { ui.Settings(); });
+    Button* menu = MakeButton(p, "mainMenuButton", at::kTop, {-70, -520}, {420, 120}, colors::kGrey, "mainMenu");
+    menu->onClick.Add([&ui] { ui.MainMenu(); });
+    Button* replay = MakeButton(p, "restartButton", at::kTop, {210, -520}, {120, 120}, colors::kBlue);
+    Icon(&replay->gameObject(), "icon", "park_restart", at::kCenter, {0, 0}, 76);
+    replay->onClick.Add([&ui] { ui.Restart(); });
+    Button* skip = MakeButton(p, "skipLevelButton", at::kTop, {0, -670}, {560, 120}, colors::kOrange);
+    GameObject* so = &skip->gameObject();
+    Text* skipLabel = Label(so, "skipLevelPause", "", at::kCenter, {-60, 0}, {400, 110}, 44, colors::kWhite,
+                            TextAlignment::MiddleCenter, true);
+    Icon(so, "gemIcon", "ui_gem", at::kRight, {-150, 0}, 54);
+    Label(so, "skipCost", std::to_string(c.skipCost), at::kRight, {-70, 0}, {110, 110}, 40, colors::kWhite,
+          TextAlignment::MiddleLeft, true);
+    int cost = c.skipCost;
+    skip->onClick.Add([&ui, cost] { ui.SkipLevel(cost); });
+    ui.skipLevelButton = so;
+    if (c.labels) {
+        c.labels->gamePaused = header;
+        c.labels->resume = LabelOf(resume, "resume");
+        c.labels->settings = LabelOf(settings, "settings");
+        c.labels->mainMenu = LabelOf(menu, "mainMenu");
+        c.labels->skipLevelPause = skipLabel;
+    }
+}
+
+void BuildSettings(ParkingHudContext& c) {
+    UIController& ui = *c.ui;
+    GameObject* settings = Screen(c.canvas, "settingsMenu", {0, 0, 0, 0.3f});
+    ui.settingsMenu = settings;
+    Image* panel = Panel(settings, "settingsPanel", at::kCenter, {0, 0}, {1100, 760}, colors::kPanel);
+    GameObject* p = &panel->gameObject();
+    auto row = [&](std::string name, float y) {
+        return Label(p, std::move(name), "", at::kTop, {-300, y}, {420, 80}, 42, colors::kWhite,
+                     TextAlignment::MiddleLeft, true);
+    };
+    Text* controls = row("controls", -110);
+    Text* graphics = row("graphics", -260);
+    Text* sound = row("sound", -560);
+    GameObject* qualities = Node(p, "qualityButtons", at::kTop, {0, -380}, {1000, 110});
+    Text* quality[4] = {};
+    const char* names[4] = {"ultra", "high", "medium", "low"};
+    for (int i = 0; i < 4; ++i) {
+        Button* b = MakeButton(qualities, std::string(names[i]) + "Button", at::kLeft, {125.0f + 250.0f * i, 0},
+                               {230, 100}, colors::kPanelLight, names[i], 36);
+        quality[i] = LabelOf(b, names[i]);
+    }
+    Button* close = MakeButton(p, "closeSettingsButton", at::kTopRight, {-70, -70}, {100, 100}, colors::kRed);
+    Label(&close->gameObject(), "x", "X", at::kCenter, {0, 0}, {100, 100}, 50, colors::kWhite,
+          TextAlignment::MiddleCenter, true);
+    close->onClick.Add([&ui] { ui.Settings(); });
+    if (c.labels) {
+        c.labels->controls = controls;
+        c.labels->graphics = graphics;
+        c.labels->sound = sound;
+        c.labels->ultra = quality[0];
+        c.labels->high = quality[1];
+        c.labels->medium = quality[2];
+        c.labels->low = quality[3];
+    }
+}
+
+void BuildNotice(ParkingHudContext& c) {
+    GameObject* notice = Screen(c.canvas, "notEnoughMoneyPanel");
+    c.ui->notEnoughMoneyPanel = notice;
+    Image* panel = Panel(notice, "noticePanel", at::kCenter, {0, 0}, {900, 420}, colors::kPanel);
+    GameObject* p = &panel->gameObject();
+    Icon(p, "gemIcon", "ui_gem", at::kTop, {0, -90}, 110);
+    Text* text = Label(p, "notEnoughMoney", "", at::kCenter, {0, 0}, {820, 120}, 44, colors::kWhite,
+                       TextAlignment::MiddleCenter, true);
+    Button* ok = MakeButton(p, "closeNotEnoughMoneyButton", at::kBottom, {0, 90}, {300, 110}, colors::kGreen);
+    Label(&ok->gameObject(), "ok", "OK", at::kCenter, {0, 0}, {300, 110}, 48, colors::kWhite,
+          TextAlignment::MiddleCenter, true);
+    ok->onClick.Add([notice] { notice->SetActive(false); });
+    if (c.labels) c.labels->notEnoughMoney = text;
+}
+
+void BuildTestDrivePanel(ParkingHudContext& c) {
+    // Shown by the test drive: its banner during the drive and its end notice.
+    GameObject* panel = Cover(c.canvas, "testDrivePanel");
+    Image* banner = Panel(panel, "testDriveBanner", at::kTop, {0, -72}, {520, 88}, colors::kPurple);
+    Text* title = Label(&banner->gameObject(), "testDrive", "", at::kCenter, {0, 0}, {500, 80}, 46,
+                        colors::kWhite, TextAlignment::MiddleCenter, true);
+    GameObject* end = Cover(panel, "testEndedPanel");
+    Backdrop(end, "shade", colors::kShade);
+    Image* box = Panel(end, "testEndedBox", at::kCenter, {0, 0}, {1100, 480}, colors::kPanel);
+    Text* ended = Label(&box->gameObject(), "testEnded", "", at::kCenter, {0, 60}, {1000, 220}, 42,
+                        colors::kWhite, TextAlignment::MiddleCenter, false);
+    Button* menu = MakeButton(&box->gameObject(), "mainMenuButton_TD", at::kBottom, {0, 90}, {420, 120},
+                              colors::kGreen, "mainMenuTD");
+    UIController& ui = *c.ui;
+    menu->onClick.Add([&ui] { ui.ChangeScene(1); });
+    end->SetActive(false);
+    panel->SetActive(false);
+    if (c.labels) {
+        c.labels->testDrive = title;
+        c.labels->testEnded = ended;
+        c.labels->mainMenuTD = LabelOf(menu, "mainMenuTD");
+    }
+}
+
+void BuildTutorial(ParkingHudContext& c, TutorialGasWatcher* watcher) {
+    GameObject* root = Cover(c.canvas, "tutorial");
+    auto* tutorial = root->AddComponent<Tutorial>();
+    // Step 0: give gas (an arrow at the gas pedal); tapping the hint moves on to step 1.
+    GameObject* pop0 = Node(root, "popUp0", at::kBottomRight, {-170, 520}, {240, 240});
+    auto* pop0Image = pop0->AddComponent<Image>("ui_circle");
+    pop0Image->color = {1, 1, 1, 0.25f};
+    Icon(pop0, "pedalIcon", "ui_pedal_gas", at::kCenter, {0, 0}, 150);
+    auto* next = pop0->AddComponent<Button>();
+    next->onClick.Add([tutorial] { tutorial->Step(1); });
+    Image* extra = Icon(root, "extraArrow", "ui_arrow", at::kBottomRight, {-170, 370}, 120, colors::kYellow);
+    extra->gameObject().transform.localRotation = Quat::AxisAngle({0, 0, 1}, -kPi / 2);
+    // Step 1: steer with the wheel, and use the gear selector.
+    GameObject* pop1 = Node(root, "popUp1", at::kBottomLeft, {270, 520}, {240, 120});
+    pop1->AddComponent<Image>("ui_round")->color = {0, 0, 0, 0.35f};
+    Image* finger = Icon(root, "fingerPointer", "ui_circle", at::kBottomLeft, {270, 400}, 70, {1, 1, 1, 0.8f});
+    Image* slider = Icon(root, "slider", "ui_round", at::kBottomRight, {-110, 610}, 130, {1, 0.8f, 0.2f, 0.35f});
+    tutorial->popUps = {pop0, pop1};
+    tutorial->extraArrow = &extra->gameObject();
+    tutorial->fingerPointer = &finger->gameObject();
+    tutorial->slider = &slider->gameObject();
+    extra->gameObject().SetActive(false);
+    finger->gameObject().SetActive(false);
+    slider->gameObject().SetActive(false);
+    if (watcher) watcher->tutorial = tutorial;
+}
+
+void BuildLoading(ParkingHudContext& c) {
+    UIController& ui = *c.ui;
+    GameObject* loading = Cover(c.canvas, "loadingScreen");
+    Backdrop(loading, "background", {0.07f, 0.10f, 0.18f, 1});
+    loading->AddComponent<CanvasGroup>();
+    GameObject* iconNode = Node(loading, "carLoadingIcon", at::kCenter, {0, 140}, {420, 210});
+    auto* icon = iconNode->AddComponent<Image>("park_car");
+    icon->type = ImageType::Filled;
+    icon->fillMethod = FillMethod::Horizontal;
+    icon->fillAmount = 0;
+    icon->color = colors::kOrange;
+    ui.carLoadingIcon = icon;
+    ui.loadingSlider = Bar(loading, "loadingSlider", at::kCenter, {0, -40}, {900, 40}, colors::kOrange);
+    ui.loadingText = Label(loading, "loadingText", "", at::kCenter, {0, -120}, {900, 80}, 44, colors::kWhite,
+                           TextAlignment::MiddleCenter, true);
+    Text* header = Label(loading, "tipsHeader", "", at::kBottom, {0, 250}, {1200, 70}, 40, colors::kYellow,
+                         TextAlignment::MiddleCenter, true);
+    Text* tip = Label(loading, "tip", "", at::kBottom, {0, 160}, {1500, 110}, 36, colors::kWhite,
+                      TextAlignment::MiddleCenter, false);
+    auto* tips = loading->AddComponent<TipsDisplayer>();
+    tips->headerText = header;
+    tips->tipsText = tip;
+    ui.loadingScreen = loading;
+    loading->SetActive(false);
+}
+
+}  // namespace
+
+void BuildMenus(ParkingHudContext& c) {
+    BuildPause(c);
+    BuildSettings(c);
+    BuildNotice(c);
+    BuildTestDrivePanel(c);
+    TutorialGasWatcher* watcher = nullptr;
+    if (c.ui->drivingControlsCanvas) watcher = c.ui->drivingControlsCanvas->GetComponent<TutorialGasWatcher>();
+    BuildTutorial(c, watcher);
+    BuildLoading(c);
+}
+
+}  // namespace lw

@@ -1,0 +1,92 @@
+#include "content/scenes/parking/ShellObjects.h"
+
+#include <memory>
+
+#include "content/scenes/parking/ParkingUi.h"
+#include "engine/console/ConsoleHooks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/LanguageManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsServices.h"
+#include "game/services/InterstitialKeeper.h"
+#include "game/services/JsonLinesAnalytics.h"
+#include "game/services/LocalAdNetwork.h"
+#include "game/services/LocalAdOverlay.h"
+#include "game/services/RewardDispatcher.h"
+#include "game/shell/GameRandom.h"
+#include "game/shell/MyAppStart.h"
+
+namespace lw {
+
+namespace {
+std::unique_ptr<LocalAdNetwork>& Network() {
+    static std::unique_ptr<LocalAdNetwork> network;
+    return network;
+}
+}  // namespace
+
+LocalAdNetwork* InstalledAdNetwork() { return Network().get(); }
+
+void InstallGameServices(Engine& engine, const GameOptions& options) {
+    std::string path = options.dataDir.empty() ? std::string() : options.dataDir + "/analytics.jsonl";
+    auto sink = std::make_shared<JsonLinesAnalytics>(path);
+    sink->onEventText = [](std::string_view text) { ConsoleEvents::Record(std::string(text)); };
+    AnalyticsServices::Install(sink, sink);
+
+    if (!Network()) Network() = std::make_unique<LocalAdNetwork>(options.adsMode);
+    Network()->SetMode(options.adsMode);
+    Network()->Attach(engine);
+
+    GameRandom::Seed(options.seed);
+    Tweens::SeedRandom(options.seed);
+}
+
+void EnsurePersistentObjects(Scene& scene, const std::string& contentDir) {
+    using namespace parkui;
+    if (!AnalyticsManager::Instance) scene.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+
+    if (!LanguageManager::Instance) {
+        auto* manager = scene.CreateObject("LanguageManager")->AddComponent<LanguageManager>();
+        manager->languages = LanguageManager::LoadTables(contentDir + "/languages");
+        manager->ChooseStartupLanguage();
+        LanguageManager::Instance.Set(manager);
+    }
+
+    if (!MyAppStart::instance) {
+        GameObject* keeper = scene.CreateObject("MyAppStart");
+        keeper->AddComponent<MyAppStart>();
+        keeper->AddComponent<InterstitialKeeper>();
+        keeper->AddComponent<RewardDispatcher>();
+
+        // The ad overlay lives under the keeper's object so it survives every load with it.
+        if (LocalAdNetwork* network = InstalledAdNetwork()) {
+            GameObject* canvasObject = keeper->CreateChild("adOverlay");
+            canvasObject->AddComponent<RectTransform>();
+            canvasObject->AddComponent<Canvas>()->sortingOrder = 1000;
+            auto* overlay = canvasObject->AddComponent<LocalAdOverlay>();
+            overlay->network = network;
+            GameObject* panel = Cover(canvasObject, "adPanel");
+            Backdrop(panel, "adBackground", {0.02f, 0.02f, 0.04f, 0.97f});
+            overlay->titleText = Label(panel, "adTitle", "", at::kCenter, {0, 120}, {1400, 120}, 72,
+                                       colors::kWhite, TextAlignment::MiddleCenter, true);
+            overlay->countdownText = Label(panel, "adCountdownText", "", at::kCenter, {0, -20}, {1400, 90}, 48,
+                                           colors::kYellow, TextAlignment::MiddleCenter, true);
+            Button* close = MakeButton(panel, "adCloseButton", at::kTopRight, {-90, -90}, {120, 120},
+                                       colors::kGrey);
+            Label(&close->gameObject(), "x", "X", at::kCenter, {0, 0}, {120, 120}, 60, colors::kWhite,
+                  TextAlignment::MiddleCenter, true);
+            close->onClick.Add([overlay] { overlay->Close(); });
+            overlay->closeButton = close;
+            overlay->panel = panel;
+            panel->SetActive(false);
+        }
+    }
+}
+
+}  // namespace lw
