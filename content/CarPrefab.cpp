@@ -14,10 +14,14 @@ namespace {
 
 CarClass ClassOf(CarSpec::CarType type) {
     switch (type) {
-        case CarSpec::CarType::Hatchback: return CarClass::Hatchback;
-        case CarSpec::CarType::SUV: return CarClass::SUV;
-        case CarSpec::CarType::Supersport: return CarClass::Supersport;
-        case CarSpec::CarType::Sedan: break;
+        case CarSpec::CarType::Hatchback:
+            return CarClass::Hatchback;
+        case CarSpec::CarType::SUV:
+            return CarClass::SUV;
+        case CarSpec::CarType::Supersport:
+            return CarClass::Supersport;
+        case CarSpec::CarType::Sedan:
+            break;
     }
     return CarClass::Sedan;
 }
@@ -29,16 +33,21 @@ struct CabinShape {
 
 CabinShape CabinOf(CarClass c) {
     switch (c) {
-        case CarClass::Hatchback: return {0.58f, -0.06f};
-        case CarClass::SUV: return {0.66f, -0.08f};
-        case CarClass::Supersport: return {0.42f, -0.04f};
-        case CarClass::Sedan: break;
+        case CarClass::Hatchback:
+            return {0.58f, -0.06f};
+        case CarClass::SUV:
+            return {0.66f, -0.08f};
+        case CarClass::Supersport:
+            return {0.42f, -0.04f};
+        case CarClass::Sedan:
+            break;
     }
     return {0.50f, -0.03f};
 }
 
 // The body's hull: a box with a sloped nose and tail below, the cabin's roof on top.
-std::vector<Vec3> HullPoints(const CarTuning& t, float lowerTop, float roof, float cabinLength, float cabinZ) {
+std::vector<Vec3> HullPoints(const CarTuning& t, float lowerTop, float roof, float cabinLength,
+                             float cabinZ) {
     float w = t.width * 0.5f, l = t.length * 0.5f, y0 = t.groundClearance;
     float cw = w * 0.86f, cl = cabinLength * 0.5f * 0.8f;
     std::vector<Vec3> p;
@@ -99,8 +108,8 @@ CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent) {
     car.bodyMaterial->glossiness = 0.8f;
     car.bodyObject = car.root->CreateChild("body");
     car.bodyObject->transform.localPosition = {0, tuning.groundClearance, 0};
-    car.bodyObject->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{tuning.width, lowerHeight, tuning.length},
-                                                car.bodyMaterial);
+    car.bodyObject->AddComponent<MeshRenderer>(
+        MeshKind::CarBody, Vec3{tuning.width, lowerHeight, tuning.length}, car.bodyMaterial);
 
     GameObject* cabinObject = car.root->CreateChild("cabin");
     cabinObject->transform.localPosition = {0, lowerTop, cabinZ};

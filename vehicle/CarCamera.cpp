@@ -17,11 +17,17 @@ float WrapDegrees(float a) {
     return a - 180.0f;
 }
 
-float LerpAngle(float from, float to, float t) { return from + WrapDegrees(to - from) * Clamp01(t); }
+float LerpAngle(float from, float to, float t) {
+    return from + WrapDegrees(to - from) * Clamp01(t);
+}
 
-float YawOf(Vec3 v) { return std::atan2(v.x, v.z) * kRadToDeg; }
+float YawOf(Vec3 v) {
+    return std::atan2(v.x, v.z) * kRadToDeg;
+}
 
-Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+Vec3 Flat(Vec3 v) {
+    return {v.x, 0, v.z};
+}
 
 }  // namespace
 
@@ -35,7 +41,9 @@ void CarCamera::SetTarget(CarController* car) {
     fresh_ = true;
 }
 
-void CarCamera::OnEnable() { fresh_ = true; }
+void CarCamera::OnEnable() {
+    fresh_ = true;
+}
 
 float CarCamera::WantedYaw() const {
     CarController* car = target();
@@ -127,13 +135,16 @@ void CarCamera::OrbitStep(float dt) {
     if (!orbitNeedsPress || in.pointerHeld()) {
         Vec2 d = in.pointerDelta();
         orbitYawGoal_ += d.x * s.horizontalSpeed * 0.1f;
-        orbitPitchGoal_ = Clamp(orbitPitchGoal_ - d.y * s.verticalSpeed * 0.1f, s.minVerticalAngle, s.maxVerticalAngle);
+        orbitPitchGoal_ =
+            Clamp(orbitPitchGoal_ - d.y * s.verticalSpeed * 0.1f, s.minVerticalAngle, s.maxVerticalAngle);
     }
-    orbitDistanceGoal_ = Clamp(orbitDistanceGoal_ - orbitDistanceInput * s.distanceSpeed * 0.1f, s.minDistance, s.maxDistance);
+    orbitDistanceGoal_ =
+        Clamp(orbitDistanceGoal_ - orbitDistanceInput * s.distanceSpeed * 0.1f, s.minDistance, s.maxDistance);
     float damp = dt > 0 ? s.orbitDamping * dt : 1.0f;
     orbitYaw_ = LerpAngle(orbitYaw_, orbitYawGoal_, damp);
     orbitPitch_ = LerpF(orbitPitch_, orbitPitchGoal_, Clamp01(damp));
-    orbitDistance_ = LerpF(orbitDistance_, orbitDistanceGoal_, Clamp01(dt > 0 ? s.distanceDamping * dt : 1.0f));
+    orbitDistance_ =
+        LerpF(orbitDistance_, orbitDistanceGoal_, Clamp01(dt > 0 ? s.distanceDamping * dt : 1.0f));
     Quat rot = Quat::Euler(orbitPitch_, orbitYaw_, 0);
     transform().SetPosition(at - rot.Forward() * orbitDistance_);
     LookAt(at);

@@ -15,12 +15,12 @@ class CarController;
 enum class CameraMode { SmoothFollow, Orbit };
 
 class CarCamera : public Component {
-public:
+  public:
     CameraMode mode = CameraMode::SmoothFollow;
     CameraSmoothFollowSettings smoothFollowSettings;
     CameraOrbitSettings orbitSettings;
-    bool orbitNeedsPress = true;  // orbit turns only while the pointer is held
-    float orbitDistanceInput = 0; // zoom input for the orbit (e.g. a wheel or pinch), units per frame
+    bool orbitNeedsPress = true;   // orbit turns only while the pointer is held
+    float orbitDistanceInput = 0;  // zoom input for the orbit (e.g. a wheel or pinch), units per frame
 
     // The car followed: the one set here, else the active player car.
     CarController* target() const;
@@ -34,7 +34,7 @@ public:
     void OnEnable() override;
     void LateUpdate() override;
 
-private:
+  private:
     void FollowStep(float dt);
     void OrbitStep(float dt);
     void LookAt(Vec3 point);

@@ -22,24 +22,30 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 constexpr float kAirDensity = 1.2f;
-constexpr float kSkidSlip = 0.2f;         // lateral slip that leaves a mark
-constexpr float kSkidSpacing = 0.2f;      // metres between recorded points
-constexpr float kSkidBreak = 3.0f;        // a longer jump (a teleport) starts a new strip
+constexpr float kSkidSlip = 0.2f;     // lateral slip that leaves a mark
+constexpr float kSkidSpacing = 0.2f;  // metres between recorded points
+constexpr float kSkidBreak = 3.0f;    // a longer jump (a teleport) starts a new strip
 
 InstanceSlot<CarController>& PlayerSlot() {
     static InstanceSlot<CarController> slot;
     return slot;
 }
 
-bool IsFront(int wheel) { return wheel < 2; }
+bool IsFront(int wheel) {
+    return wheel < 2;
+}
 
 }  // namespace
 
 CarController::CarController() = default;
 CarController::~CarController() = default;
 
-CarController* CarController::ActivePlayer() { return PlayerSlot().Get(); }
-void CarController::SetActivePlayer(CarController* car) { PlayerSlot().Set(car); }
+CarController* CarController::ActivePlayer() {
+    return PlayerSlot().Get();
+}
+void CarController::SetActivePlayer(CarController* car) {
+    PlayerSlot().Set(car);
+}
 void CarController::KillOrStartActivePlayerEngine() {
     if (CarController* car = ActivePlayer()) car->KillOrStartEngine();
 }
@@ -156,7 +162,13 @@ void CarController::ApplyControls(const DriveInput& in, float dt) {
     float v = velocity.length();
     float lateral = h.steerGripShare * tuning.steerGripShare * tuning.frontGrip * kGravity;
     float limit = std::atan(lateral * tuning.wheelbase / std::max(v * v, 1e-3f));
-    steerAngle_ = steer_ * std::min(tuning.steerLock * h.steerLockScale, limit);
+    float lock = tuning.steerLock * h.steerLockScale;
+    steerAngle_ = steer_ * std::min(lock, limit);
+    if (h.counterSteer > 0 && driven && forwardSpeed_ > 3) {
+        btVector3 sideways = chassis.getCenterOfMassTransform().getBasis().getColumn(0);
+        float slipAngle = std::atan2(velocity.dot(sideways), forwardSpeed_);
+        steerAngle_ = Clamp(steerAngle_ + h.counterSteer * slipAngle, -lock, lock);
+    }
     float inner = steerAngle_, outer = steerAngle_;
     if (std::fabs(steerAngle_) > 1e-4f) {  // Ackermann: the inner wheel turns tighter
         float radius = tuning.wheelbase / std::tan(std::fabs(steerAngle_));
@@ -175,13 +187,26 @@ void CarController::ApplyControls(const DriveInput& in, float dt) {
         CarVehicle::WheelControl& c = vehicle_->controls[static_cast<size_t>(i)];
         bool front = IsFront(i);
         c.driveForce = drive * (front ? frontShare : 1 - frontShare) * 0.5f;
-        c.brakeForce = brake * tuning.brakeForce * (front ? tuning.brakeFrontShare : 1 - tuning.brakeFrontShare) * 0.5f;
+        c.brakeForce =
+            brake * tuning.brakeForce * (front ? tuning.brakeFrontShare : 1 - tuning.brakeFrontShare) * 0.5f;
         if (!front) c.brakeForce += hand * tuning.handbrakeForce * 0.5f;
-        c.grip = front ? tuning.frontGrip : tuning.rearGrip * h.rearGripScale * LerpF(1, h.handbrakeRearGrip, hand);
+        c.grip = front ? tuning.frontGrip
+                       : tuning.rearGrip * h.rearGripScale * LerpF(1, h.handbrakeRearGrip, hand);
     }
     vehicle_->tractionControl = h.tractionControl;
     vehicle_->rollingResistance = tuning.rollingResistance;
     chassis.applyCentralImpulse(-velocity * (0.5f * kAirDensity * tuning.dragArea * v * dt));
+
+    if (h.spinDamping > 0 && driven) {
+        float beyond = Clamp01((std::fabs(slip_) - 0.5f) / 0.4f);
+        if (beyond > 0) {
+            btVector3 up = chassis.getCenterOfMassTransform().getBasis().getColumn(1);
+            float inverseYawInertia = up.dot(chassis.getInvInertiaTensorWorld() * up);
+            float yawRate = chassis.getAngularVelocity().dot(up);
+            if (inverseYawInertia > 0)
+                chassis.applyTorqueImpulse(up * (-yawRate * h.spinDamping * beyond * dt / inverseYawInertia));
+        }
+    }
 }
 
 void CarController::MeasureSpeed() {
@@ -207,8 +232,8 @@ void CarController::RecordSkids() {
     for (int i = 0; i < kWheels; ++i) {
         const CarVehicle::WheelState& s = vehicle_->state(i);
         float slip = std::fabs(s.lateralSlip);
-        bool marking = !off && s.onGround &&
-                       (slip > kSkidSlip || (s.sliding && std::fabs(s.longitudinalSpeed) > 1.5f));
+        bool marking =
+            !off && s.onGround && (slip > kSkidSlip || (s.sliding && std::fabs(s.longitudinalSpeed) > 1.5f));
         size_t w = static_cast<size_t>(i);
         if (!marking) {
             if (skidding_[w]) skidMarks->EndStrip(skidStripBase + i);
@@ -253,6 +278,8 @@ void CarController::PlaceWheelVisuals() {
     }
 }
 
-void CarController::LateUpdate() { PlaceWheelVisuals(); }
+void CarController::LateUpdate() {
+    PlaceWheelVisuals();
+}
 
 }  // namespace lw

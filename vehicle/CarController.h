@@ -24,7 +24,7 @@ class SkidMarks;
 class VehicleRaycaster;
 
 class CarController : public Component, public PhysicsStepHook {
-public:
+  public:
     static constexpr int kWheels = 4;  // front left, front right, rear left, rear right
     // The drifting flag's threshold on the sampled rear wheel's lateral slip.
     static constexpr float kDriftSlip = 0.26f;
@@ -34,18 +34,18 @@ public:
 
     // Designer fields.
     CarTuning tuning;
-    DriveInput input;                 // the driver when the on-screen controls do not drive this car
-    bool controlledByPlayer = true;   // becomes the active player car when shown
-    bool customizationMode = false;   // out of the player's hands: brakes to a stop, ignores the controls
+    DriveInput input;                // the driver when the on-screen controls do not drive this car
+    bool controlledByPlayer = true;  // becomes the active player car when shown
+    bool customizationMode = false;  // out of the player's hands: brakes to a stop, ignores the controls
     std::array<GameObject*, kWheels> wheelVisuals{};  // moved with suspension, steering and spin
-    SkidMarks* skidMarks = nullptr;   // null: a SkidMarks component on the car, if any
-    int skidStripBase = 0;            // first strip of this car's four in `skidMarks`
+    SkidMarks* skidMarks = nullptr;                   // null: a SkidMarks component on the car, if any
+    int skidStripBase = 0;                            // first strip of this car's four in `skidMarks`
 
     // State, as of the last physics step.
-    float speed() const { return speed_; }  // km/h, never negative
+    float speed() const { return speed_; }                // km/h, never negative
     float forwardSpeed() const { return forwardSpeed_; }  // m/s along the car, negative backwards
     bool driftingNow() const { return drifting_; }
-    float sampledSlip() const { return slip_; }  // the sampled rear wheel's lateral slip
+    float sampledSlip() const { return slip_; }       // the sampled rear wheel's lateral slip
     float steerAngle() const { return steerAngle_; }  // radians at the centre of the front axle
     GearMode gearMode() const { return gearbox_.mode(); }
     int gear() const { return gearbox_.gear(); }
@@ -73,7 +73,7 @@ public:
     void LateUpdate() override;
     void OnPhysicsStep(float dt) override;
 
-private:
+  private:
     DriveInput CurrentInput() const;
     void ReadSettings();
     bool EnsureVehicle();
@@ -91,7 +91,7 @@ private:
     Gearbox gearbox_;
     bool engineOn_ = true;
     bool settingsRead_ = false;  // at the first of Start and the first physics step
-    float steer_ = 0;  // -1..1 after the steering rate
+    float steer_ = 0;            // -1..1 after the steering rate
     float steerAngle_ = 0;
     float speed_ = 0, forwardSpeed_ = 0, slip_ = 0;
     bool drifting_ = false;

@@ -19,10 +19,14 @@ struct ClassTraits {
 
 ClassTraits TraitsOf(CarClass c) {
     switch (c) {
-        case CarClass::Hatchback: return {0.29f, 0.19f, 0.15f, 0.50f, 0.61f, 1.0f, 1.00f, 1.45f, 0.32f, 0.18f, 37, 6500, 5};
-        case CarClass::SUV: return {0.36f, 0.24f, 0.21f, 0.68f, 0.55f, 0.5f, 0.95f, 1.20f, 0.38f, 0.24f, 34, 6000, 6};
-        case CarClass::Supersport: return {0.33f, 0.27f, 0.11f, 0.42f, 0.45f, 0.0f, 1.12f, 1.70f, 0.28f, 0.12f, 32, 8000, 7};
-        case CarClass::Sedan: break;
+        case CarClass::Hatchback:
+            return {0.29f, 0.19f, 0.15f, 0.50f, 0.61f, 1.0f, 1.00f, 1.45f, 0.32f, 0.18f, 37, 6500, 5};
+        case CarClass::SUV:
+            return {0.36f, 0.24f, 0.21f, 0.68f, 0.55f, 0.5f, 0.95f, 1.20f, 0.38f, 0.24f, 34, 6000, 6};
+        case CarClass::Supersport:
+            return {0.33f, 0.27f, 0.11f, 0.42f, 0.45f, 0.0f, 1.12f, 1.70f, 0.28f, 0.12f, 32, 8000, 7};
+        case CarClass::Sedan:
+            break;
     }
     return {0.31f, 0.21f, 0.15f, 0.50f, 0.59f, 1.0f, 1.02f, 1.35f, 0.33f, 0.18f, 35, 6500, 6};
 }
@@ -40,6 +44,8 @@ HandlingPreset HandlingFor(BehaviorPreset preset) {
         h.tractionControl = false;
         h.steerGripShare = 2.2f;
         h.steerLockScale = 1.15f;
+        h.spinDamping = 6;
+        h.counterSteer = 0.8f;
     }
     return h;
 }

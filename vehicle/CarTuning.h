@@ -11,11 +11,11 @@ enum class CarClass { Sedan, Hatchback, SUV, Supersport };
 
 // A catalogue entry as the vehicle sees it.
 struct CarRatings {
-    float acceleration = 50;  // 0..100
-    float maxSpeed = 200;     // km/h
-    float brakePower = 50;    // 0..100
+    float acceleration = 50;                                              // 0..100
+    float maxSpeed = 200;                                                 // km/h
+    float brakePower = 50;                                                // 0..100
     float length = 4.3f, width = 1.8f, height = 1.45f, wheelbase = 2.7f;  // metres
-    float mass = 1300;                                                     // kilograms
+    float mass = 1300;                                                    // kilograms
     CarClass bodyClass = CarClass::Sedan;
 };
 
@@ -28,7 +28,8 @@ struct CarTuning {
     float groundClearance = 0.15f;  // under the body at rest
     Vec3 centerOfMass{0, 0.5f, 0.1f};
 
-    // Suspension. Stiffness and damping are per kilogram of car and per wheel, as Bullet's vehicle takes them.
+    // Suspension. Stiffness and damping are per kilogram of car and per wheel, as Bullet's vehicle takes
+    // them.
     float suspensionRestLength = 0.35f;
     float suspensionStiffness = 20;
     float suspensionCompression = 2.2f;
@@ -40,9 +41,9 @@ struct CarTuning {
     float frontGrip = 1.0f, rearGrip = 1.05f;
 
     // Engine and gearbox
-    float enginePower = 100000;   // watts at the wheels
-    float maxDriveForce = 7000;   // newtons: traction-limited launch
-    float topSpeed = 55;          // m/s: the engine stops pulling here
+    float enginePower = 100000;  // watts at the wheels
+    float maxDriveForce = 7000;  // newtons: traction-limited launch
+    float topSpeed = 55;         // m/s: the engine stops pulling here
     float reverseTopSpeed = 20 / 3.6f;
     float reverseForce = 3500;
     float creepSpeed = 6.5f / 3.6f;  // an automatic in gear with no gas settles a little below this
@@ -76,6 +77,11 @@ struct HandlingPreset {
     bool tractionControl = true;      // the drive never uses all of a tyre's grip
     float steerGripShare = 1;         // times the car's
     float steerLockScale = 1;
+    // Drift assist: yaw damping per second that grows with the rear slip beyond about 30°, so that a held
+    // slide settles into a drift instead of a spin.
+    float spinDamping = 0;
+    // Counter-steer assist: the front wheels turn this share of the body's slip angle towards the slide.
+    float counterSteer = 0;
 };
 
 HandlingPreset HandlingFor(BehaviorPreset preset);

@@ -12,8 +12,8 @@ constexpr float kTractionControlShare = 0.85f;
 
 struct Patch {
     bool active = false;
-    btVector3 r, rSide;        // from the centre of mass to the contact (the side one lowered by roll influence)
-    btVector3 forward, side;   // heading and axle on the ground plane
+    btVector3 r, rSide;  // from the centre of mass to the contact (the side one lowered by roll influence)
+    btVector3 forward, side;        // heading and axle on the ground plane
     float kForward = 0, kSide = 0;  // effective masses
     float maxImpulse = 0;
     float drive = 0, hold = 0;  // drive impulse, or the most the brake (or rolling resistance) holds
@@ -27,7 +27,8 @@ float EffectiveMass(const btRigidBody& body, const btVector3& r, const btVector3
     return k > 1e-9f ? 1.0f / k : 0.0f;
 }
 
-void Apply(const btRigidBody& body, btVector3& v, btVector3& w, const btVector3& r, const btVector3& impulse) {
+void Apply(const btRigidBody& body, btVector3& v, btVector3& w, const btVector3& r,
+           const btVector3& impulse) {
     v += impulse * body.getInvMass();
     w += body.getInvInertiaTensorWorld() * r.cross(impulse);
 }

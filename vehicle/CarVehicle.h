@@ -12,7 +12,7 @@
 namespace lw {
 
 class CarVehicle : public btRaycastVehicle {
-public:
+  public:
     static constexpr int kWheels = 4;  // front left, front right, rear left, rear right
 
     struct WheelControl {
@@ -37,7 +37,7 @@ public:
     const WheelState& state(int wheel) const { return states_[static_cast<size_t>(wheel)]; }
     void updateFriction(btScalar timeStep) override;
 
-private:
+  private:
     std::array<WheelState, kWheels> states_{};
 };
 

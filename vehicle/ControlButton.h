@@ -8,7 +8,7 @@
 namespace lw {
 
 class ControlButton : public Component, public PointerHandler {
-public:
+  public:
     bool gradual = false;
     float riseRate = 1.5f;  // gradual: input per second while held
     float fallRate = 4.0f;  // gradual: input per second once let go
@@ -24,7 +24,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     bool pressed_ = false;
 };
 

@@ -32,11 +32,17 @@ float Toward(float value, float target, float step) {
 
 }  // namespace
 
-DrivingControls* DrivingControls::Instance() { return Slot().Get(); }
+DrivingControls* DrivingControls::Instance() {
+    return Slot().Get();
+}
 
-void DrivingControls::Awake() { Slot().Set(this); }
+void DrivingControls::Awake() {
+    Slot().Set(this);
+}
 
-void DrivingControls::OnEnable() { ApplyControlType(); }
+void DrivingControls::OnEnable() {
+    ApplyControlType();
+}
 
 void DrivingControls::OnDisable() {
     keyGas_ = keySteer_ = 0;
@@ -68,7 +74,8 @@ float DrivingControls::TouchSteer() const {
     switch (controlType()) {
         case MobileControlType::SteeringWheel:
             return steeringWheel && steeringWheel->isActiveAndEnabled() ? steeringWheel->steer() : 0.0f;
-        case MobileControlType::TouchButtons: return InputOf(rightButton) - InputOf(leftButton);
+        case MobileControlType::TouchButtons:
+            return InputOf(rightButton) - InputOf(leftButton);
         case MobileControlType::Tilt: {
             float t = engine().input.tilt;
             if (std::fabs(t) <= tiltDeadZone) return 0.0f;
@@ -99,7 +106,8 @@ void DrivingControls::LateUpdate() {
 
     output_.gas = std::max({InputOf(gasButton), keyGas_, Clamp01(external.gas)});
     output_.brake = std::max({InputOf(brakeButton), brakeKey ? 1.0f : 0.0f, Clamp01(external.brake)});
-    output_.handbrake = std::max({InputOf(handbrakeButton), handKey ? 1.0f : 0.0f, Clamp01(external.handbrake)});
+    output_.handbrake =
+        std::max({InputOf(handbrakeButton), handKey ? 1.0f : 0.0f, Clamp01(external.handbrake)});
     output_.steer = Clamp(TouchSteer() + keySteer_ + external.steer, -1, 1);
 }
 

@@ -15,7 +15,7 @@ class ControlButton;
 class SteeringWheel;
 
 class DrivingControls : public Component {
-public:
+  public:
     // The controls of the running scene: the newest that was created.
     static DrivingControls* Instance();
 
@@ -34,9 +34,9 @@ public:
     float tiltSensitivity = 1.6f;  // steering per unit of tilt beyond the dead zone
     float tiltDeadZone = 0.05f;
     bool keyboard = true;
-    float keyGasRate = 4;      // key gas rises to full in 1/4 s
-    float keySteerRate = 5;    // key steering travel per second
-    float keyReturnRate = 8;   // back to the centre, or across it
+    float keyGasRate = 4;                // key gas rises to full in 1/4 s
+    float keySteerRate = 5;              // key steering travel per second
+    float keyReturnRate = 8;             // back to the centre, or across it
     DriveInput external{0, 0, 0, 0, 0};  // gamepad; combined with the rest (gear ignored)
 
     MobileControlType controlType() const { return VehicleSettings::Shared().mobileControlType; }
@@ -55,7 +55,7 @@ public:
     // After every widget has taken its per-frame step.
     void LateUpdate() override;
 
-private:
+  private:
     void ApplyControlType();
     float TouchSteer() const;
 

@@ -13,9 +13,12 @@ GearMode GearModeFor(float selector) {
 
 int Gearbox::gear() const {
     switch (mode_) {
-        case GearMode::Drive: return driveGear_;
-        case GearMode::Reverse: return -1;
-        case GearMode::Neutral: break;
+        case GearMode::Drive:
+            return driveGear_;
+        case GearMode::Reverse:
+            return -1;
+        case GearMode::Neutral:
+            break;
     }
     return 0;
 }

@@ -11,14 +11,14 @@ enum class GearMode { Reverse, Neutral, Drive };
 GearMode GearModeFor(float selector);
 
 class Gearbox {
-public:
+  public:
     void Update(float selector, float forwardSpeed, float gas, const CarTuning& tuning);
     GearMode mode() const { return mode_; }
     // 1.. in drive, 0 in neutral, -1 in reverse.
     int gear() const;
     float rpm() const { return rpm_; }
 
-private:
+  private:
     float GearTopSpeed(int gear, const CarTuning& tuning) const;
     GearMode mode_ = GearMode::Drive;
     int driveGear_ = 1;

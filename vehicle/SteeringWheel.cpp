@@ -33,7 +33,9 @@ void SteeringWheel::OnDrag(const PointerEventData& e) {
     angle_ = Clamp(angle_ - turn, -maximumSteeringAngle, maximumSteeringAngle);
 }
 
-void SteeringWheel::OnPointerUp(const PointerEventData& /*e*/) { held_ = false; }
+void SteeringWheel::OnPointerUp(const PointerEventData& /*e*/) {
+    held_ = false;
+}
 
 void SteeringWheel::Update() {
     if (!held_) {

@@ -8,7 +8,7 @@
 namespace lw {
 
 class SteeringWheel : public Component, public PointerHandler {
-public:
+  public:
     float maximumSteeringAngle = 200;  // degrees of wheel turn for full steering
     float releaseSpeed = 400;          // degrees per second back to the centre
     Vec2 center{260, 220};             // canvas pixels; the object's RectTransform centre when it has one
@@ -23,7 +23,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     Vec2 Center() const;
     bool held_ = false;
     Vec2 last_;

@@ -16,7 +16,8 @@ struct Ground : RayFilter {
 
 }  // namespace
 
-void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
+void* VehicleRaycaster::castRay(const btVector3& from, const btVector3& to,
+                                btVehicleRaycasterResult& result) {
     RayQueryHit hit;
     if (!RayQuery(world_, from, to, Ground(self_), hit)) return nullptr;
     result.m_hitPointInWorld = hit.point;

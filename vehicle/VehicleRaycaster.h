@@ -6,11 +6,11 @@
 namespace lw {
 
 class VehicleRaycaster : public btVehicleRaycaster {
-public:
+  public:
     VehicleRaycaster(btCollisionWorld& world, const btCollisionObject* self) : world_(world), self_(self) {}
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
-private:
+  private:
     btCollisionWorld& world_;
     const btCollisionObject* self_;
 };

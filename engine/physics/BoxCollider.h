@@ -4,7 +4,7 @@
 namespace lw {
 
 class BoxCollider : public Collider {
-public:
+  public:
     Vec3 size{1, 1, 1};  // full edge lengths in the object's local units
     btCollisionShape* CreateShape(Vec3 scale) const override;
 };

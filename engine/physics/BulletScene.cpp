@@ -15,11 +15,16 @@ namespace {
 int MaskFor(int group) {
     using namespace CollisionGroup;
     switch (group) {
-        case Dynamic: return Dynamic | Static | Kinematic | StaticTrigger | MovingTrigger;
-        case Static: return Dynamic | MovingTrigger;
-        case Kinematic: return Dynamic | StaticTrigger | MovingTrigger;
-        case StaticTrigger: return Dynamic | Kinematic | MovingTrigger;
-        default: return Dynamic | Static | Kinematic | StaticTrigger | MovingTrigger;
+        case Dynamic:
+            return Dynamic | Static | Kinematic | StaticTrigger | MovingTrigger;
+        case Static:
+            return Dynamic | MovingTrigger;
+        case Kinematic:
+            return Dynamic | StaticTrigger | MovingTrigger;
+        case StaticTrigger:
+            return Dynamic | Kinematic | MovingTrigger;
+        default:
+            return Dynamic | Static | Kinematic | StaticTrigger | MovingTrigger;
     }
 }
 
@@ -120,13 +125,15 @@ void BulletScene::RemoveBody(BodyRecord* record) {
 }
 
 ColliderRecord* BulletScene::FindCollider(uint32_t id) const {
-    auto it = std::lower_bound(colliders_.begin(), colliders_.end(), id,
-                               [](const std::unique_ptr<ColliderRecord>& c, uint32_t v) { return c->id < v; });
+    auto it =
+        std::lower_bound(colliders_.begin(), colliders_.end(), id,
+                         [](const std::unique_ptr<ColliderRecord>& c, uint32_t v) { return c->id < v; });
     return it != colliders_.end() && (*it)->id == id ? it->get() : nullptr;
 }
 
 ColliderRecord* BulletScene::RecordOf(const btCollisionObject* object, int childIndex) const {
-    if (object->getUserIndex() == kColliderObjectTag) return static_cast<ColliderRecord*>(object->getUserPointer());
+    if (object->getUserIndex() == kColliderObjectTag)
+        return static_cast<ColliderRecord*>(object->getUserPointer());
     if (object->getUserIndex() != kBodyObjectTag) return nullptr;
     auto* body = static_cast<BodyRecord*>(object->getUserPointer());
     if (childIndex >= 0 && childIndex < static_cast<int>(body->parts.size())) return body->parts[childIndex];
@@ -183,8 +190,8 @@ void BulletScene::Bind(ColliderRecord* record, BodyRecord* body) {
             object->setActivationState(DISABLE_DEACTIVATION);
             object->setIgnoreCollisionCheck(body->body.get(), true);
             WorldPose bodyPose = ComputeWorldPose(body->rigidbody->transform());
-            record->localToBody =
-                BodyFrame(bodyPose, body->rigidbody->centerOfMass).inverse() * ShapeFrame(pose, collider.center);
+            record->localToBody = BodyFrame(bodyPose, body->rigidbody->centerOfMass).inverse() *
+                                  ShapeFrame(pose, collider.center);
             object->setWorldTransform(body->body->getWorldTransform() * record->localToBody);
             group = CollisionGroup::MovingTrigger;
             record->role = ColliderRole::AttachedTrigger;
@@ -194,8 +201,9 @@ void BulletScene::Bind(ColliderRecord* record, BodyRecord* body) {
         record->object = std::move(object);
         return;
     }
-    auto pos = std::lower_bound(body->parts.begin(), body->parts.end(), record,
-                                [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
+    auto pos =
+        std::lower_bound(body->parts.begin(), body->parts.end(), record,
+                         [](const ColliderRecord* a, const ColliderRecord* b) { return a->id < b->id; });
     body->parts.insert(pos, record);
     record->role = ColliderRole::Part;
     body->shapeDirty = true;
@@ -325,7 +333,8 @@ void BulletScene::SyncStatic(ColliderRecord* record) {
         world_->removeCollisionObject(object);
         record->shape.reset(record->collider->CreateShape(pose.scale));
         object->setCollisionShape(record->shape.get());
-        int group = record->role == ColliderRole::StaticTrigger ? CollisionGroup::StaticTrigger : CollisionGroup::Static;
+        int group = record->role == ColliderRole::StaticTrigger ? CollisionGroup::StaticTrigger
+                                                                : CollisionGroup::Static;
         world_->addCollisionObject(object, group, MaskFor(group));
     }
     record->pose = pose;
@@ -366,10 +375,13 @@ void BulletScene::SyncBody(BodyRecord* body, float dt) {
         // Still this step: no sweep velocity left over from the last move.
         b.setInterpolationWorldTransform(b.getWorldTransform());
     }
-    for (ColliderRecord* t : body->triggers) t->object->setWorldTransform(b.getWorldTransform() * t->localToBody);
+    for (ColliderRecord* t : body->triggers)
+        t->object->setWorldTransform(b.getWorldTransform() * t->localToBody);
 }
 
-void BulletScene::Simulate(float dt) { world_->stepSimulation(dt, 0, dt); }
+void BulletScene::Simulate(float dt) {
+    world_->stepSimulation(dt, 0, dt);
+}
 
 void BulletScene::SyncAfterStep() {
     for (auto& bp : bodies_) {

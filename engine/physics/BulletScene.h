@@ -39,7 +39,9 @@ struct ColliderRecord {
     int childIndex = -1;  // index in the body's compound shape (parts)
     WorldPose pose;       // the collider object's world pose when last synced
     bool posed = false;
-    bool isTrigger() const { return role == ColliderRole::StaticTrigger || role == ColliderRole::AttachedTrigger; }
+    bool isTrigger() const {
+        return role == ColliderRole::StaticTrigger || role == ColliderRole::AttachedTrigger;
+    }
 };
 
 struct BodyRecord {
@@ -61,7 +63,7 @@ struct BodyRecord {
 };
 
 class BulletScene {
-public:
+  public:
     explicit BulletScene(ContactTracker& contacts);
     ~BulletScene();
     BulletScene(const BulletScene&) = delete;
@@ -98,7 +100,7 @@ public:
     // The body frame (object pose moved to the centre of mass) for a rigidbody's current Transform.
     static btTransform BodyFrame(const WorldPose& objectPose, Vec3 centerOfMass);
 
-private:
+  private:
     BodyRecord* FindBodyFor(const Collider& collider) const;
     void Bind(ColliderRecord* record, BodyRecord* body);
     void Unbind(ColliderRecord* record);
@@ -118,8 +120,8 @@ private:
     std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // in id order
     std::vector<std::unique_ptr<BodyRecord>> bodies_;
     uint32_t nextId_ = 1;
-    bool unbound_ = false;     // some collider waits to be bound
-    bool rebindAll_ = false;   // the set of bodies changed: every collider checks its body again
+    bool unbound_ = false;    // some collider waits to be bound
+    bool rebindAll_ = false;  // the set of bodies changed: every collider checks its body again
 };
 
 template <class F>

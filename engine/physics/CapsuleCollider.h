@@ -4,7 +4,7 @@
 namespace lw {
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     enum class Axis { X = 0, Y = 1, Z = 2 };
     float radius = 0.5f;
     float height = 2.0f;  // end to end, caps included

@@ -17,7 +17,7 @@ class Rigidbody;
 struct ColliderRecord;
 
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     Vec3 center{};  // local offset of the shape from the object's origin
@@ -35,7 +35,7 @@ public:
     // Builds the Bullet shape at the given world scale; the caller owns it.
     virtual btCollisionShape* CreateShape(Vec3 scale) const = 0;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class BulletScene;
     PhysicsWorld* world_ = nullptr;

@@ -17,7 +17,9 @@ bool ContactTracker::WasTouching(uint64_t key) const {
     return it != touching_.end() && it->key == key;
 }
 
-bool ContactTracker::Touching(uint32_t a, uint32_t b) const { return WasTouching(Key(a, b)); }
+bool ContactTracker::Touching(uint32_t a, uint32_t b) const {
+    return WasTouching(Key(a, b));
+}
 
 void ContactTracker::Collect(const BulletScene& scene) {
     candidates_.clear();

@@ -12,7 +12,7 @@ namespace lw {
 class BulletScene;
 
 class ContactTracker {
-public:
+  public:
     enum class Kind : uint8_t { TriggerEnter, TriggerExit, CollisionEnter };
     struct Event {
         Kind kind;
@@ -31,7 +31,7 @@ public:
     size_t touchingCount() const { return touching_.size(); }
     bool Touching(uint32_t a, uint32_t b) const;
 
-private:
+  private:
     struct Pair {
         uint64_t key;
         bool trigger;

@@ -7,7 +7,7 @@
 namespace lw {
 
 class ConvexHullCollider : public Collider {
-public:
+  public:
     std::vector<Vec3> points;  // local to the object, offset by center
     btCollisionShape* CreateShape(Vec3 scale) const override;
 };

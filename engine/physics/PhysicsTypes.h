@@ -19,7 +19,7 @@ struct RaycastHit {
 
 // Something that acts inside every fixed step, before the world integrates (vehicles).
 class PhysicsStepHook {
-public:
+  public:
     virtual ~PhysicsStepHook() = default;
     virtual void OnPhysicsStep(float dt) = 0;
 };

@@ -41,9 +41,15 @@ void Deliver(const ColliderRecord& self, const ColliderRecord& other, Call call)
             Component* c = components[i].get();
             if (!c->IsAlive()) continue;
             switch (call) {
-                case Call::TriggerEnter: c->OnTriggerEnter(otherObject); break;
-                case Call::TriggerExit: c->OnTriggerExit(otherObject); break;
-                case Call::CollisionEnter: c->OnCollisionEnter(otherObject); break;
+                case Call::TriggerEnter:
+                    c->OnTriggerEnter(otherObject);
+                    break;
+                case Call::TriggerExit:
+                    c->OnTriggerExit(otherObject);
+                    break;
+                case Call::CollisionEnter:
+                    c->OnCollisionEnter(otherObject);
+                    break;
             }
         }
     }
@@ -59,7 +65,9 @@ struct RayTargets : RayFilter {
 
 }  // namespace
 
-GameObject* RaycastHit::gameObject() const { return collider ? &collider->gameObject() : nullptr; }
+GameObject* RaycastHit::gameObject() const {
+    return collider ? &collider->gameObject() : nullptr;
+}
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
     : engine_(engine),
@@ -95,12 +103,22 @@ PhysicsWorld* PhysicsWorld::Of(const Engine& engine) {
     return nullptr;
 }
 
-Vec3 PhysicsWorld::gravity() const { return FromBt(scene_->gravity()); }
-void PhysicsWorld::SetGravity(Vec3 g) { scene_->SetGravity(ToBt(g)); }
+Vec3 PhysicsWorld::gravity() const {
+    return FromBt(scene_->gravity());
+}
+void PhysicsWorld::SetGravity(Vec3 g) {
+    scene_->SetGravity(ToBt(g));
+}
 
-size_t PhysicsWorld::colliderCount() const { return scene_->colliders().size(); }
-size_t PhysicsWorld::bodyCount() const { return scene_->bodies().size(); }
-size_t PhysicsWorld::touchingPairCount() const { return contacts_->touchingCount(); }
+size_t PhysicsWorld::colliderCount() const {
+    return scene_->colliders().size();
+}
+size_t PhysicsWorld::bodyCount() const {
+    return scene_->bodies().size();
+}
+size_t PhysicsWorld::touchingPairCount() const {
+    return contacts_->touchingCount();
+}
 
 void PhysicsWorld::Join(Collider& collider) {
     if (collider.record_) return;
@@ -140,7 +158,9 @@ void PhysicsWorld::AddStepHook(PhysicsStepHook* hook) {
     if (std::find(hooks_.begin(), hooks_.end(), hook) == hooks_.end()) hooks_.push_back(hook);
 }
 
-void PhysicsWorld::RemoveStepHook(PhysicsStepHook* hook) { std::erase(hooks_, hook); }
+void PhysicsWorld::RemoveStepHook(PhysicsStepHook* hook) {
+    std::erase(hooks_, hook);
+}
 
 float PhysicsWorld::interpolationAlpha() const {
     double step = engine_.time.fixedDeltaTime;
@@ -195,12 +215,14 @@ void PhysicsWorld::Dispatch() {
     }
 }
 
-bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, bool hitTriggers) {
+bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit,
+                           bool hitTriggers) {
     Vec3 dir = direction.Normalized();
     if (maxDistance <= 0 || dir == Vec3{}) return false;
     scene_->Resolve();
     RayQueryHit found;
-    if (!RayQuery(scene_->world(), ToBt(origin), ToBt(origin + dir * maxDistance), RayTargets(hitTriggers), found))
+    if (!RayQuery(scene_->world(), ToBt(origin), ToBt(origin + dir * maxDistance), RayTargets(hitTriggers),
+                  found))
         return false;
     ColliderRecord* record = scene_->RecordOf(found.object, found.childIndex);
     if (!record) return false;

@@ -23,7 +23,7 @@ class ContactTracker;
 class Rigidbody;
 
 class PhysicsWorld : public FrameService {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -61,7 +61,7 @@ public:
     // Bullet side, for engine/physics and vehicle/ only.
     BulletScene& bullet() { return *scene_; }
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody;
     void Join(Collider& collider);

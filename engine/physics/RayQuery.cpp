@@ -104,8 +104,8 @@ struct Broadphase : btBroadphaseRayCallback {
 
 }  // namespace
 
-bool RayQuery(const btCollisionWorld& world, const btVector3& from, const btVector3& to, const RayFilter& filter,
-              RayQueryHit& hit) {
+bool RayQuery(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
+              const RayFilter& filter, RayQueryHit& hit) {
     hit = RayQueryHit{};
     if ((to - from).length2() < 1e-12f) return false;
     Broadphase callback(from, to, filter, hit);

@@ -15,13 +15,13 @@ struct RayQueryHit {
 };
 
 class RayFilter {
-public:
+  public:
     virtual ~RayFilter() = default;
     virtual bool Accept(const btCollisionObject& object) const = 0;
 };
 
 // The nearest accepted object along the segment.
-bool RayQuery(const btCollisionWorld& world, const btVector3& from, const btVector3& to, const RayFilter& filter,
-              RayQueryHit& hit);
+bool RayQuery(const btCollisionWorld& world, const btVector3& from, const btVector3& to,
+              const RayFilter& filter, RayQueryHit& hit);
 
 }  // namespace lw

@@ -9,7 +9,9 @@
 namespace lw {
 
 namespace {
-btRigidBody* Live(BodyRecord* record) { return record && record->inWorld ? record->body.get() : nullptr; }
+btRigidBody* Live(BodyRecord* record) {
+    return record && record->inWorld ? record->body.get() : nullptr;
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -64,8 +66,12 @@ void Rigidbody::SetAngularVelocity(Vec3 w) {
     }
 }
 
-Vec3 Rigidbody::position() const { return transform().position(); }
-Quat Rigidbody::rotation() const { return transform().rotation(); }
+Vec3 Rigidbody::position() const {
+    return transform().position();
+}
+Quat Rigidbody::rotation() const {
+    return transform().rotation();
+}
 
 void Rigidbody::AddForce(Vec3 force) {
     if (btRigidBody* b = Live(record_); b && !kinematic_) {
@@ -90,8 +96,12 @@ void Rigidbody::AddTorque(Vec3 torque) {
     }
 }
 
-void Rigidbody::MovePosition(Vec3 world) { transform().SetPosition(world); }
-void Rigidbody::MoveRotation(Quat world) { transform().SetRotation(world); }
+void Rigidbody::MovePosition(Vec3 world) {
+    transform().SetPosition(world);
+}
+void Rigidbody::MoveRotation(Quat world) {
+    transform().SetRotation(world);
+}
 
 void Rigidbody::Teleport(Vec3 world, Quat rot) {
     transform().SetPositionAndRotation(world, rot);

@@ -16,13 +16,13 @@ class PhysicsWorld;
 struct BodyRecord;
 
 class Rigidbody : public Component {
-public:
+  public:
     ~Rigidbody() override;
 
     // Designer fields, read again before every step.
-    float mass = 1.0f;            // kilograms
-    Vec3 centerOfMass{};          // local offset from the object's origin
-    float linearDamping = 0.0f;   // per second
+    float mass = 1.0f;           // kilograms
+    Vec3 centerOfMass{};         // local offset from the object's origin
+    float linearDamping = 0.0f;  // per second
     float angularDamping = 0.05f;
     bool useGravity = true;
     bool freezeRotation = false;
@@ -60,7 +60,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class BulletScene;
     friend btRigidBody* BulletBodyOf(const Rigidbody& body);

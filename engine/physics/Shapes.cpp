@@ -11,8 +11,12 @@
 namespace lw {
 
 namespace {
-Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
-float MaxAxis(Vec3 v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+Vec3 Abs(Vec3 v) {
+    return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)};
+}
+float MaxAxis(Vec3 v) {
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
 constexpr float kMinExtent = 1e-3f;
 }  // namespace
 
@@ -37,9 +41,12 @@ btCollisionShape* CapsuleCollider::CreateShape(Vec3 scale) const {
     float r = std::max(kMinExtent, std::fabs(radius) * across);
     float cylinder = std::max(0.0f, std::fabs(height) * along - 2 * r);
     switch (direction) {
-        case Axis::X: return new btCapsuleShapeX(r, cylinder);
-        case Axis::Z: return new btCapsuleShapeZ(r, cylinder);
-        case Axis::Y: break;
+        case Axis::X:
+            return new btCapsuleShapeX(r, cylinder);
+        case Axis::Z:
+            return new btCapsuleShapeZ(r, cylinder);
+        case Axis::Y:
+            break;
     }
     return new btCapsuleShape(r, cylinder);
 }

@@ -4,7 +4,7 @@
 namespace lw {
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;  // scaled by the largest axis of the object's scale
     btCollisionShape* CreateShape(Vec3 scale) const override;
 };

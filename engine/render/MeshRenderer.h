@@ -41,7 +41,7 @@ class MeshRenderer : public Component {
     MaterialPtr material = std::make_shared<Material>();
     // Offset of the mesh centre from the object's origin, in local units.
     Vec3 center{0, 0, 0};
-    bool castShadows = true;
+    bool castShadows = true;  // flat kinds (Plane, Water, Arrow) never cast, whatever this says
     bool receiveShadows = true;
 };
 

@@ -45,7 +45,9 @@ void ParkingSystem::SetFlags(GameObject& other, bool on) {
 void ParkingSystem::OnTriggerEnter(GameObject& other) { SetFlags(other, true); }
 void ParkingSystem::OnTriggerExit(GameObject& other) { SetFlags(other, false); }
 
-float ParkingSystem::Speed() const { return ParkingVehicleSettings::Speed(carController); }
+float ParkingSystem::Speed() const {
+    return speedOverride >= 0 ? speedOverride : ParkingVehicleSettings::Speed(carController);
+}
 
 float ParkingSystem::GearValue() const {
     LevelController* lc = LevelController::Instance.Get();

@@ -34,6 +34,8 @@ public:
     CarController* carController = nullptr;
     LevelDetection* levelDetection = nullptr;
     UIController* uiController = nullptr;
+    // When zero or more, the speed the detection uses instead of the controller's (tools and tests).
+    float speedOverride = -1.0f;
 
     void Start() override;
     void Update() override;

@@ -20,6 +20,7 @@ void MyAppStart::Awake() {
         instance.Set(this);
     } else if (instance.Get() != this) {
         // The first scene was loaded again: the keeper of the first visit stays.
+        Log::Info(kDuplicateLog);
         gameObject().Destroy();
     }
 }

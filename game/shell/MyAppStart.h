@@ -21,6 +21,8 @@ public:
     static constexpr std::string_view kBadKeyLog =
         "Ads: the application key must be 8 lowercase hexadecimal characters; the ad service is not started.";
 
+    static constexpr std::string_view kDuplicateLog = "Ads: a keeper is already running; the new copy is removed.";
+
     static bool IsValidAppKey(std::string_view key);
 
     void Awake() override;

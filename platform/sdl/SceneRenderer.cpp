@@ -216,7 +216,10 @@ void SceneRenderer::ShadowPass(const FrameScene& frame, const CameraItem& focus)
     glUniformMatrix4fv(depthLightVp_, 1, GL_FALSE, lightViewProj_.m);
     for (const DrawItem& item : frame.items) {
         const MeshRenderer& r = *item.renderer;
-        if (!r.castShadows || r.material->unlit || r.mesh == MeshKind::Water) continue;
+        // Flat ground pieces (ground, bays, arrows, water) take shadows but cast none worth drawing.
+        if (!r.castShadows || r.material->unlit || r.mesh == MeshKind::Water || r.mesh == MeshKind::Plane ||
+            r.mesh == MeshKind::Arrow)
+            continue;
         if (!SphereVisible(planes_, item.center, item.radius)) continue;
         glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.model.m);
         meshes_.Get(r.mesh, r.size).Draw();

@@ -23,13 +23,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 // Writes every physics event it hears as "kind:name:tag".
 class EventLog : public Component {
-public:
+  public:
     explicit EventLog(std::vector<std::string>* out) : out_(out) {}
     void OnTriggerEnter(GameObject& other) override { Add("enter", other); }
     void OnTriggerExit(GameObject& other) override { Add("exit", other); }
     void OnCollisionEnter(GameObject& other) override { Add("hit", other); }
 
-private:
+  private:
     void Add(const char* kind, GameObject& other) {
         out_->push_back(std::string(kind) + ":" + other.name + ":" + other.tag);
     }
@@ -38,7 +38,7 @@ private:
 
 // Runs a callback in its per-frame step (game code acting between physics steps).
 class FrameAction : public Component {
-public:
+  public:
     std::function<void()> action;
     void Update() override {
         if (action) action();
@@ -46,7 +46,7 @@ public:
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     // Builds the scene with `build`, loads it and leaves it before its first frame.
     void Load(std::function<void(Scene&)> build) {
         engine.AddScene("test", [this, build](Scene& s) {
@@ -105,10 +105,9 @@ TEST_F(PhysicsTest, TriggerEnterAndExitReachBothObjectsWithNameAndTag) {
     EXPECT_EQ(moverLog, (std::vector<std::string>{"enter:OutsideParkingArea2:Untagged"}));
     EXPECT_EQ(triggerLog, (std::vector<std::string>{"enter:mover:Player"}));
     Run(100);  // on to x = 10.5: out of the border, through the inner volume and out again
-    EXPECT_EQ(moverLog, (std::vector<std::string>{"enter:OutsideParkingArea2:Untagged",
-                                                  "exit:OutsideParkingArea2:Untagged",
-                                                  "enter:areaCentre:InsideParkingArea",
-                                                  "exit:areaCentre:InsideParkingArea"}));
+    EXPECT_EQ(moverLog, (std::vector<std::string>{
+                            "enter:OutsideParkingArea2:Untagged", "exit:OutsideParkingArea2:Untagged",
+                            "enter:areaCentre:InsideParkingArea", "exit:areaCentre:InsideParkingArea"}));
     EXPECT_EQ(triggerLog.size(), 4u);
 }
 
@@ -298,11 +297,10 @@ TEST(PhysicsSteps, FixedStepsFollowScaledTimeWithAClampedBacklog) {
         long steps;
     };
     const Case cases[] = {
-        {1.0f / 60, 1, 60, 60},   // one step a frame
-        {1.0f / 30, 1, 30, 60},   // two a frame
-        {1.0f / 120, 1, 60, 30},  // one every other frame
-        {1.0f / 60, 0.5f, 60, 30},
-        {1.0f, 1, 3, 12},         // a stalled second is cut to four steps
+        {1.0f / 60, 1, 60, 60},                       // one step a frame
+        {1.0f / 30, 1, 30, 60},                       // two a frame
+        {1.0f / 120, 1, 60, 30},                      // one every other frame
+        {1.0f / 60, 0.5f, 60, 30}, {1.0f, 1, 3, 12},  // a stalled second is cut to four steps
     };
     for (const Case& c : cases) {
         Time::SetTimeScale(c.timeScale);

@@ -53,13 +53,13 @@ const CarSpec& MidCar() {
 }
 
 class CollisionCount : public Component {
-public:
+  public:
     int hits = 0;
     void OnCollisionEnter(GameObject& /*other*/) override { ++hits; }
 };
 
 class FrameAction : public Component {
-public:
+  public:
     std::function<void()> action;
     void Update() override {
         if (action) action();
@@ -67,7 +67,7 @@ public:
 };
 
 class DrivingTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         VehicleSettings::ResetShared();
         ASSERT_GE(Catalogue().size(), 14u);
@@ -153,8 +153,9 @@ TEST_F(DrivingTest, EveryCatalogueCarTopsOutWithinTenPercentOfItsRating) {
 
 TEST_F(DrivingTest, HigherRatingsAccelerateHarderAndStopShorter) {
     // The catalogue's weakest and strongest cars by acceleration rating.
-    auto [weak, strong] = std::minmax_element(Catalogue().begin(), Catalogue().end(),
-                                              [](auto& a, auto& b) { return a.acceleration < b.acceleration; });
+    auto [weak, strong] = std::minmax_element(Catalogue().begin(), Catalogue().end(), [](auto& a, auto& b) {
+        return a.acceleration < b.acceleration;
+    });
     CarTuning w = MakeCarTuning(RatingsOf(*weak)), s = MakeCarTuning(RatingsOf(*strong));
     EXPECT_GT(s.enginePower / s.mass, 2 * w.enginePower / w.mass);
     EXPECT_GT(s.maxDriveForce / s.mass, w.maxDriveForce / w.mass);
@@ -169,8 +170,8 @@ TEST(GearSelector, BandsPickReverseNeutralAndDrive) {
         float value;
         GearMode mode;
     };
-    const Case cases[] = {{0.0f, GearMode::Reverse},  {0.45f, GearMode::Reverse}, {0.451f, GearMode::Neutral},
-                          {0.5f, GearMode::Neutral},  {0.549f, GearMode::Neutral}, {0.55f, GearMode::Drive},
+    const Case cases[] = {{0.0f, GearMode::Reverse}, {0.45f, GearMode::Reverse},  {0.451f, GearMode::Neutral},
+                          {0.5f, GearMode::Neutral}, {0.549f, GearMode::Neutral}, {0.55f, GearMode::Drive},
                           {1.0f, GearMode::Drive}};
     for (const Case& c : cases) EXPECT_EQ(GearModeFor(c.value), c.mode) << c.value;
     CarTuning t;
@@ -442,7 +443,7 @@ TEST_F(DrivingTest, CrashIntoAWallRaisesOneCollisionWithItsTag) {
 
 // On-screen controls, keys and the gear selector driving the active player car.
 class ControlsTest : public DrivingTest {
-protected:
+  protected:
     void Build() {
         Place(MidCar(), [this](Scene& s) {
             GameObject* canvas = s.CreateObject("drivingControlsCanvas");

@@ -10,6 +10,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -68,7 +69,7 @@ void EnsurePersistentObjects(Scene& scene, const std::string& contentDir) {
         if (LocalAdNetwork* network = InstalledAdNetwork()) {
             GameObject* canvasObject = keeper->CreateChild("adOverlay");
             canvasObject->AddComponent<RectTransform>();
-            canvasObject->AddComponent<Canvas>()->sortingOrder = 1000;
+            canvasObject->AddComponent<lw::Canvas>()->sortingOrder = 1000;
             auto* overlay = canvasObject->AddComponent<LocalAdOverlay>();
             overlay->network = network;
             GameObject* panel = Cover(canvasObject, "adPanel");
