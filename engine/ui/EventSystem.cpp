@@ -168,6 +168,8 @@ void EventSystem::UpdateHover(Pointer& p, const Target& now) {
     if (PointerHandler* h = p.hovered.Get()) h->OnPointerEnter(e);
 }
 
+void EventSystem::SetSelectedGameObject(GameObject* object) { selected_ = object; }
+
 void EventSystem::SelectFor(GameObject* hit) {
     for (GameObject* o = hit; o; o = o->parent())
         for (auto& c : o->components())

@@ -22,10 +22,8 @@ protected:
         Prefs::Use(&store);
     }
     void TearDown() override { Prefs::Use(nullptr); }
-    LanguageManager Manager() {
-        LanguageManager m;
+    static void Fill(LanguageManager& m) {
         m.languages = {Table("ENG", "DRIVE"), Table("TUR", "SUR"), Table("GER", "FAHREN")};
-        return m;
     }
     PrefsStore store;
 };
@@ -41,12 +39,14 @@ TEST_F(LanguageChoiceTest, TheDeviceLanguageChoosesUnlessAChoiceIsSaved) {
 }
 
 TEST_F(LanguageChoiceTest, SetLanguageMatchesExactlyAndFallsBackToTheFirstTable) {
-    LanguageManager m = Manager();
+    LanguageManager m;
+    Fill(m);
     m.SetLanguage("GER");
     EXPECT_EQ(m.language->drive, "FAHREN");
     m.SetLanguage("ger");
     EXPECT_EQ(m.language->drive, "FAHREN") << "no match keeps the active table";
-    LanguageManager fresh = Manager();
+    LanguageManager fresh;
+    Fill(fresh);
     fresh.SetLanguage("XYZ");
     EXPECT_EQ(fresh.language->name, "ENG") << "nothing active: the first table";
     fresh.languages.push_back(Table("TUR", "SUR2"));

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/shell/SceneLoader.h"
 #include "parking_scene_fixture.h"

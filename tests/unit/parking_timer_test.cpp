@@ -1,6 +1,7 @@
 // The countdown of timed levels and what continue-free does to it.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "game/parking/Timer.h"
 #include "parking_scene_fixture.h"
 
