@@ -96,22 +96,22 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
 
     // Music and sound.
     parts.audio = RowTitle(panel, "audio", lang.music, -440);
-    s->musicButton = ui::MakeButton(panel, "musicButton", ui::at::kTopLeft, {760, -440}, {420, 110},
+    s->musicButton = ui::MakeButton(panel, "musicButton", ui::at::kTopLeft, {695, -440}, {450, 110},
                                     ui::colors::kPurple, lang.musicOn, 38);
     s->musicButton->onClick.Add([s] { s->Music(); });
-    s->soundButton = ui::MakeButton(panel, "soundButton", ui::at::kTopLeft, {1210, -440}, {420, 110},
+    s->soundButton = ui::MakeButton(panel, "soundButton", ui::at::kTopLeft, {1185, -440}, {450, 110},
                                     ui::colors::kPurple, lang.soundOn, 38);
     s->soundButton->onClick.Add([s] { s->Sound(); });
 
     // Language: one button per language code.
     parts.language = RowTitle(panel, "language", lang.language, -610);
-    x = 520;
+    x = 560;
     for (size_t i = 0; i < kLanguageCodes.size(); ++i) {
         const std::string code(kLanguageCodes[i]);
-        Button* b = ui::MakeButton(panel, code, ui::at::kTopLeft, {x, -610}, {136, 96}, ui::colors::kBlue, code, 34);
+        Button* b = ui::MakeButton(panel, code, ui::at::kTopLeft, {x, -610}, {126, 96}, ui::colors::kBlue, code, 32);
         b->onClick.Add([s, code] { s->ChangeLanguage(code); });
         parts.languageButtons[i] = b;
-        x += 152;
+        x += 140;
     }
 
     parts.backButton = ui::BackButton(page);

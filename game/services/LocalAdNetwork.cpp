@@ -157,6 +157,10 @@ void LocalAdNetwork::OnFrame(Engine& engine) {
 }
 
 void LocalAdNetwork::Attach(Engine& engine) {
+    // Each engine keeps its own clock: loads and overlays timed on an earlier one start over.
+    interstitialLoading_ = false;
+    overlay_ = Overlay{};
+    pending_.clear();
     engine_ = &engine;
     AdService::Install(this);
     engine.AddService(this);

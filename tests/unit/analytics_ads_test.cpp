@@ -68,9 +68,11 @@ TEST_F(AnalyticsTest, EveryCallBecomesItsFixedEvents) {
 }
 
 TEST_F(AnalyticsTest, TheFrontSurvivesSceneLoadsAndASecondCopyKeepsTheFirstInstance) {
+    AnalyticsManager* first = manager;
     engine.LoadSceneNow(0);  // the scene with the front loaded again
     engine.Tick(kDt);
-    EXPECT_EQ(AnalyticsManager::Instance.Get(), manager);
+    EXPECT_NE(manager, first);
+    EXPECT_EQ(AnalyticsManager::Instance.Get(), first);
     EXPECT_EQ(recorder->initializeCount, 2) << "the new copy initialises the service again";
     EXPECT_NE(engine.Find("DontDestroyOnLoad/AnalyticsManager"), nullptr);
 }

@@ -51,8 +51,8 @@ TEST_F(OutcomeTest, LeavingTheCompletedScreenAtOnceKeepsTheReward) {
     Prefs::SetInt("Level9 cost", 700);
     Load(9);
     ui()->LevelCompleted();
-    ui()->MainMenu();
-    Frames(10);  // the menu replaces the parking scene before the count
+    ui()->Restart();
+    Frames(10);  // the scene is loaded again before the count
     EXPECT_EQ(Prefs::GetInt("Money", 0), 700);
 }
 

@@ -146,8 +146,9 @@ TEST_F(WalletTest, TheCountStandsStillWhileTheGameIsPaused) {
     Start();
     wallet().MoneyTransaction("Money", false, 1000);
     Seconds(0.3f);
-    std::string during = wallet().moneyText->text;
     Time::SetTimeScale(0);
+    Frames(1);  // the figure shows the count's last step
+    std::string during = wallet().moneyText->text;
     Seconds(2.0f);
     EXPECT_EQ(wallet().moneyText->text, during);
     Time::SetTimeScale(1);

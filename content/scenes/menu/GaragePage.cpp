@@ -76,8 +76,7 @@ void BuildPaintFrame(MenuBuild& m, GameObject* page) {
     m.labels->no_customize = ButtonText(MakeButton(popUp, "noButton", at::kBottom, {200, 90}, {300, 110},
                                                    colors::kRed, m.lang.no, 44));
     Button* back = MakeButton(paint, "paintBackButton", at::kTopLeft, {110, -190}, {130, 110}, colors::kRed);
-    Icon(&back->gameObject(), "icon", "ui_arrow", at::kCenter, {0, 0}, 64)->gameObject().transform.localScale = {
-        -1, 1, 1};
+    Icon(&back->gameObject(), "icon", "ui_arrow_left", at::kCenter, {0, 0}, 64);
     Handle<GameObject> frame(paint);
     back->onClick.Add([frame] {
         if (GameObject* f = frame.Get()) f->SetActive(false);
@@ -213,8 +212,7 @@ void BuildGaragePage(MenuBuild& m) {
 
     // Browsing.
     Button* left = MakeButton(page, "leftButton", at::kCenter, {-240, -330}, {140, 140}, colors::kPanelLight);
-    Icon(&left->gameObject(), "icon", "ui_arrow", at::kCenter, {0, 0}, 80)->gameObject().transform.localScale = {
-        -1, 1, 1};
+    Icon(&left->gameObject(), "icon", "ui_arrow_left", at::kCenter, {0, 0}, 80);
     left->onClick.Add([g] { g->ChangeCar("Left"); });
     Button* right = MakeButton(page, "rightButton", at::kCenter, {240, -330}, {140, 140}, colors::kPanelLight);
     Icon(&right->gameObject(), "icon", "ui_arrow", at::kCenter, {0, 0}, 80);

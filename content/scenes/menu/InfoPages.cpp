@@ -48,9 +48,9 @@ void BuildAboutUs(MenuBuild& m, const MenuLinks& links) {
     m.labels->aboutUsHeader = Header(page, "aboutUsHeader", m.lang.aboutUsHeader);
     GameObject* box = &Panel(page, "credits", at::kCenter, {0, -60}, {1400, 720}, colors::kPanel)->gameObject();
     auto line = [&](std::string name, const std::string& role, const std::string& person, float y) {
-        Text* t = Label(box, name, role, at::kTop, {-330, y}, {700, 60}, 36, {1, 1, 1, 0.8f},
+        Text* t = Label(box, name, role, at::kTop, {-380, y}, {720, 80}, 34, {1, 1, 1, 0.8f},
                         TextAlignment::MiddleRight);
-        Label(box, name + "Name", person, at::kTop, {330, y}, {640, 60}, 40, colors::kYellow,
+        Label(box, name + "Name", person, at::kTop, {360, y}, {640, 60}, 40, colors::kYellow,
               TextAlignment::MiddleLeft, true);
         return t;
     };

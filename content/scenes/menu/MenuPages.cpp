@@ -45,39 +45,39 @@ void BuildMainPage(MenuBuild& m) {
     BindMenuChange(m, drive, "modeselectionmenu", "mainmenu", "ModeSelectionMenu");
     m.tutorial->arrow = &Icon(content, "arrow", "ui_arrow", at::kCenter, {-430, 10}, 130, colors::kYellow)->gameObject();
 
-    Button* garage = MakeButton(content, "garageButton", at::kCenter, {-470, -250}, {420, 140}, colors::kOrange,
+    Button* garage = MakeButton(content, "garageButton", at::kCenter, {-470, -300}, {420, 140}, colors::kOrange,
                                 m.lang.garage, 54);
     m.labels->garage = ButtonText(garage);
     CarSelection* cars = m.garage;
     garage->onClick.Add([cars] { cars->ShowSelectedCar(); });
     BindMenuChange(m, garage, "garagemenu", "mainmenu", "GarageMenu");
 
-    Button* settings = MakeButton(content, "settingsButton", at::kCenter, {0, -250}, {420, 140}, colors::kBlue,
+    Button* settings = MakeButton(content, "settingsButton", at::kCenter, {0, -300}, {420, 140}, colors::kBlue,
                                   m.lang.settings, 54);
     m.labels->settings = ButtonText(settings);
     BindMenuChange(m, settings, "settingsmenu", "mainmenu", "SettingsMenu");
 
-    Button* about = MakeButton(content, "aboutUsButton", at::kCenter, {470, -250}, {420, 140}, colors::kTeal,
+    Button* about = MakeButton(content, "aboutUsButton", at::kCenter, {470, -300}, {420, 140}, colors::kTeal,
                                m.lang.aboutUs, 54);
     m.labels->aboutUs = ButtonText(about);
     BindMenuChange(m, about, "aboutusmenu", "mainmenu", "AboutUsMenu");
 
     // Rewards on the left, the maker's page on the right.
-    Button* daily = MakeButton(content, "dailyRewardsButton", at::kLeft, {230, 190}, {360, 130}, colors::kPurple,
+    Button* daily = MakeButton(content, "dailyRewardsButton", at::kLeft, {230, 230}, {360, 130}, colors::kPurple,
                                m.lang.dailyRewards, 38);
     m.labels->dailyRewards = ButtonText(daily);
     BindMenuChange(m, daily, "dailyrewardsmenu", "mainmenu", "DailyRewardsMenu");
-    m.labels->getYourRewards = Label(content, "getYourRewards", m.lang.getYourReward, at::kLeft, {230, 60}, {420, 60},
+    m.labels->getYourRewards = Label(content, "getYourRewards", m.lang.getYourReward, at::kLeft, {230, 115}, {420, 60},
                                      32, colors::kYellow, TextAlignment::MiddleCenter, true);
-    Button* free = MakeButton(content, "freeRewardsButton", at::kLeft, {230, -40}, {360, 130}, colors::kOrange,
+    Button* free = MakeButton(content, "freeRewardsButton", at::kLeft, {230, 20}, {360, 130}, colors::kOrange,
                               m.lang.freeRewards, 38);
     m.labels->freeRewards = ButtonText(free);
     BindMenuChange(m, free, "freerewardmenu", "mainmenu", "FreeRewardMenu");
-    Button* chests = MakeButton(content, "chestButton", at::kLeft, {230, -220}, {360, 130}, colors::kTeal);
+    Button* chests = MakeButton(content, "chestButton", at::kLeft, {230, -130}, {360, 130}, colors::kTeal);
     Icon(&chests->gameObject(), "icon", "ui_star", at::kCenter, {0, 0}, 96, colors::kYellow);
     BindMenuChange(m, chests, "chestmenu", "mainmenu", "ChestMenu");
 
-    Button* more = MakeButton(content, "moreGamesButton", at::kRight, {-230, 190}, {360, 130}, colors::kRed,
+    Button* more = MakeButton(content, "moreGamesButton", at::kRight, {-230, 230}, {360, 130}, colors::kRed,
                               m.lang.moreGames, 40);
     m.labels->moreGames = ButtonText(more);
     MenuController* hub = m.hub;
@@ -89,6 +89,7 @@ void BuildMainPage(MenuBuild& m) {
 
 void BuildSettingsPage(MenuBuild& m) {
     GameObject* page = AddMenuPage(m, "settingsMenu", "settingsmenu");
+    Backdrop(page, "menuBackdrop", colors::kBackdrop);
     SettingsPanel parts = BuildSettingsPanel(page, m.controller);
     m.settings = parts.settings;
     m.labels->settingsHeader = parts.header;
@@ -135,8 +136,6 @@ void BuildTopBar(MenuBuild& m) {
         floating->color.a = 0;
         wallet.*p.floating = floating;
     }
-    Label(bar, "gameName", "LOTWRIGHT", at::kTopLeft, {330, -60}, {460, 90}, 56, colors::kYellow,
-          TextAlignment::MiddleLeft, true);
 
     // The +N / -N labels pop up under their figure and fade.
     auto* animator = bar->AddComponent<Animator>();

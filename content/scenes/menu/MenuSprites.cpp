@@ -92,6 +92,12 @@ Bitmap Play() {
     return Finish(p);
 }
 
+Bitmap ArrowLeft() {
+    ImagePainter p(128, 128);
+    p.Fill([](float x, float y) { return P::Triangle(x, y, {98, 14}, {16, 64}, {98, 114}) - 2; }, kWhite);
+    return Finish(p);
+}
+
 }  // namespace
 
 void RegisterMenuSprites() {
@@ -104,6 +110,7 @@ void RegisterMenuSprites() {
         lib.RegisterGenerator("ui_touch", Touch);
         lib.RegisterGenerator("ui_car", CarSide);
         lib.RegisterGenerator("ui_play", Play);
+        lib.RegisterGenerator("ui_arrow_left", ArrowLeft);
         return true;
     }();
     (void)done;

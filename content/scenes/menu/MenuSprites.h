@@ -7,6 +7,7 @@
 //   "ui_touch"         two arrow buttons (the touch-button choice)
 //   "ui_car"           a car side view (the loading icon)
 //   "ui_play"          a video picture (unlocked by watching a video)
+//   "ui_arrow_left"    an arrow pointing left (back buttons, the previous car)
 namespace lw {
 
 // Adds the sprites once per process; later calls do nothing.

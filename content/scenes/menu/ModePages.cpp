@@ -50,11 +50,14 @@ GameObject* UnlockBadge(GameObject* card, std::string name, const Language& lang
     GameObject* badge = &Panel(card, std::move(name), at::kBottom, {0, 120}, {340, 170}, colors::kShade)->gameObject();
     Label(badge, "toUnlock", lang.toUnlock, at::kTop, {0, -34}, {320, 50}, 32, colors::kWhite,
           TextAlignment::MiddleCenter, true);
-    Icon(badge, "lock", "ui_lock", at::kBottomLeft, {70, 58}, 70, colors::kYellow);
-    Icon(badge, "icon", icon, at::kBottomRight, {-80, 58}, 56);
-    if (!price.empty())
-        Label(badge, "price", price, at::kBottom, {20, 58}, {200, 60}, 40, colors::kYellow, TextAlignment::MiddleCenter,
-              true);
+    Icon(badge, "lock", "ui_lock", at::kBottomLeft, {55, 58}, 62, colors::kYellow);
+    if (price.empty()) {
+        Icon(badge, "icon", icon, at::kBottom, {0, 58}, 70);
+    } else {
+        Label(badge, "price", price, at::kBottom, {5, 58}, {170, 60}, 38, colors::kYellow,
+              TextAlignment::MiddleCenter, true);
+        Icon(badge, "icon", icon, at::kBottomRight, {-48, 58}, 48);
+    }
     return badge;
 }
 
@@ -107,7 +110,7 @@ void BuildModeSelection(MenuBuild& m) {
     Icon(&parkour->gameObject(), "lock", "ui_lock", at::kLeft, {60, 0}, 64);
     Text* soon = Label(&parkour->gameObject(), "comingSoon", m.lang.comingSoon, at::kCenter, {30, 0}, {440, 90}, 42,
                        colors::kYellow, TextAlignment::MiddleCenter, true);
-    soon->color.a = 0;
+    soon->color.a = 0.35f;  // faint until pressed
     m.hub->comingSoon = soon;
     MenuController* hub = m.hub;
     parkour->onClick.Add([hub] { hub->ParkourDrift(); });
@@ -162,7 +165,7 @@ void BuildLevelSelection(MenuBuild& m) {
                            colors::kWhite, TextAlignment::MiddleCenter, true);
     levels->unlockedLevelSprite = "ui_level_open";
     levels->lockedLevelSprite = "ui_level_locked";
-    GameObject* grid = Node(page, "levels", at::kCenter, {0, -80}, {1500, 800});
+    GameObject* grid = Node(page, "levels", at::kCenter, {0, -110}, {1500, 800});
     levels->levelsParent = grid;
     for (int n = 1; n <= kLevelCount; ++n) {
         const int slot = (n - 1) % kGroupSize;

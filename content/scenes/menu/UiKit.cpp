@@ -1,5 +1,7 @@
 #include "content/scenes/menu/UiKit.h"
 
+#include "content/scenes/menu/MenuSprites.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -12,6 +14,7 @@
 namespace lw::ui {
 
 GameObject* Canvas(Scene& scene, std::string name, int sortingOrder) {
+    RegisterMenuSprites();
     GameObject* o = scene.CreateObject(std::move(name));
     o->AddComponent<RectTransform>();
     o->AddComponent<lw::Canvas>()->sortingOrder = sortingOrder;
@@ -87,8 +90,7 @@ Text* ButtonText(Button* button) {
 Button* BackButton(GameObject* page, std::string name) {
     Button* back = MakeButton(page, std::move(name), at::kTopLeft, {110, -190}, {130, 110}, colors::kRed);
     back->gameObject().tag = "BackButton";
-    Icon(&back->gameObject(), "icon", "ui_arrow", at::kCenter, {0, 0}, 64)->gameObject().transform.localScale = {
-        -1, 1, 1};
+    Icon(&back->gameObject(), "icon", "ui_arrow_left", at::kCenter, {0, 0}, 64);
     return back;
 }
 

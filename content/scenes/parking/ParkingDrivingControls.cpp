@@ -1,6 +1,7 @@
 // The on-screen driving controls: steering (wheel or left/right buttons, by the control type), pedals,
 // handbrake, the gear selector (a vertical scroll bar, reverse at the bottom, neutral in the middle, drive
 // at the top) and the pause button.
+#include "content/scenes/parking/ConsoleDriveBridge.h"
 #include "content/scenes/parking/ParkingHud.h"
 #include "content/scenes/parking/ParkingUi.h"
 #include "content/scenes/parking/TutorialGasWatcher.h"
@@ -35,6 +36,7 @@ void BuildDrivingControls(ParkingHudContext& c) {
     GameObject* canvas = Cover(c.canvas, "drivingControlsCanvas");
     ui.drivingControlsCanvas = canvas;
     auto* controls = canvas->AddComponent<DrivingControls>();
+    canvas->AddComponent<ConsoleDriveBridge>()->controls = controls;
 
     // Steering at the bottom left.
     GameObject* wheel = Node(canvas, "steeringWheel", at::kBottomLeft, {270, 250}, {380, 380});

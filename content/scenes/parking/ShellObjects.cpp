@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/scenes/SplashScene.h"
 #include "content/scenes/parking/ParkingUi.h"
 #include "engine/console/ConsoleHooks.h"
 #include "engine/core/Engine.h"
@@ -22,6 +23,7 @@
 #include "game/services/RewardDispatcher.h"
 #include "game/shell/GameRandom.h"
 #include "game/shell/MyAppStart.h"
+#include "vehicle/CarController.h"
 
 namespace lw {
 
@@ -44,6 +46,14 @@ void InstallGameServices(Engine& engine, const GameOptions& options) {
     Network()->SetMode(options.adsMode);
     Network()->Attach(engine);
 
+    // "speed PATH": the vehicle controller's speed on the object, an ancestor or a child.
+    ConsoleProbes::Register("speed", [](GameObject& object) -> std::optional<float> {
+        for (GameObject* o = &object; o; o = o->parent())
+            if (auto* car = o->GetComponent<CarController>()) return car->speed();
+        if (auto* car = object.GetComponentInChildren<CarController>(true)) return car->speed();
+        return std::nullopt;
+    });
+
     GameRandom::Seed(options.seed);
     Tweens::SeedRandom(options.seed);
 }
@@ -60,6 +70,7 @@ void EnsurePersistentObjects(Scene& scene, const std::string& contentDir) {
     }
 
     if (!MyAppStart::instance) {
+        if (MyAppStart::appKey.empty()) MyAppStart::appKey = LoadAppKey(contentDir);
         GameObject* keeper = scene.CreateObject("MyAppStart");
         keeper->AddComponent<MyAppStart>();
         keeper->AddComponent<InterstitialKeeper>();

@@ -1,0 +1,116 @@
+// Start-up and main-menu costs: a cold start through the splash to the first main-menu frame (with the
+// first-play writes committed to a fresh save file), loading the menu scene, and a steady menu frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "AllocCounter.h"
+#include "content/Scenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+
+lw::GameOptions Options(const std::string& dataDir) {
+    lw::GameOptions options;
+    options.headless = true;
+    options.dataDir = dataDir;
+    options.contentDir = LW_CONTENT_DIR;
+    return options;
+}
+
+std::string FreshDir(int n) {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lw_menu_bench_" + std::to_string(n));
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return dir.string();
+}
+
+// Launch to the first main-menu frame: open a fresh save, build the splash, wait out its delay, swap the
+// menu in and run its first frame (first play included), then commit.
+void BM_ColdStartToMainMenu(benchmark::State& state) {
+    lw::Log::SetEcho(false);
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::string dir = FreshDir(run++);
+        state.ResumeTiming();
+        {
+            lw::PrefsStore store;
+            store.Open(dir);
+            lw::Prefs::Use(&store);
+            lw::Engine engine;
+            engine.SetPrefs(&store);
+            lw::RegisterScenes(engine, Options(dir));
+            engine.LoadSceneNow(0);
+            while (engine.sceneIndex() != 1) engine.Tick(kDt);
+            store.Commit();
+            benchmark::DoNotOptimize(lw::Prefs::GetInt("Money", 0));
+            lw::Prefs::Use(nullptr);
+        }
+        state.PauseTiming();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        state.ResumeTiming();
+    }
+    lw::Log::SetEcho(true);
+}
+BENCHMARK(BM_ColdStartToMainMenu)->Unit(benchmark::kMillisecond);
+
+// The menu loaded again (back from a level): destroy the old menu, build the new one, run its first frame.
+void BM_MenuSceneLoad(benchmark::State& state) {
+    lw::Log::SetEcho(false);
+    lw::PrefsStore store;
+    store.OpenInMemory();
+    lw::Prefs::Use(&store);
+    {
+        lw::Engine engine;
+        engine.SetPrefs(&store);
+        lw::RegisterScenes(engine, Options(""));
+        engine.LoadSceneNow(0);
+        while (engine.sceneIndex() != 1) engine.Tick(kDt);
+        for (auto _ : state) {
+            engine.LoadSceneNow(1);
+            engine.Tick(kDt);
+        }
+    }
+    lw::Prefs::Use(nullptr);
+    lw::Log::SetEcho(true);
+}
+BENCHMARK(BM_MenuSceneLoad)->Unit(benchmark::kMillisecond);
+
+// A steady frame of the main menu (the wallet refresh, the garage's status, the hub's back-key check),
+// with the heap allocations it makes.
+void BM_MainMenuFrame(benchmark::State& state) {
+    lw::Log::SetEcho(false);
+    lw::PrefsStore store;
+    store.OpenInMemory();
+    lw::Prefs::Use(&store);
+    {
+        lw::Engine engine;
+        engine.SetPrefs(&store);
+        lw::RegisterScenes(engine, Options(""));
+        engine.LoadSceneNow(0);
+        while (engine.sceneIndex() != 1) engine.Tick(kDt);
+        for (int i = 0; i < 60; ++i) engine.Tick(kDt);  // past the touch guard and the first fades
+        std::size_t before = lw::bench::Allocations();
+        std::int64_t frames = 0;
+        for (auto _ : state) {
+            engine.Tick(kDt);
+            ++frames;
+        }
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(lw::bench::Allocations() - before) / static_cast<double>(frames);
+    }
+    lw::Prefs::Use(nullptr);
+    lw::Log::SetEcho(true);
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
