@@ -26,7 +26,8 @@ lw::GameOptions Options(const std::string& dataDir) {
 }
 
 std::string FreshDir(int n) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lw_menu_bench_" + std::to_string(n));
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lw_menu_bench_" + std::to_string(n));
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return dir.string();

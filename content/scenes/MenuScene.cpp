@@ -69,9 +69,11 @@ void BuildMenuScene(Scene& scene, const GameOptions& options) {
     auto* network = m.controller->AddComponent<NetworkController>();
     m.tutorial = m.controller->AddComponent<Tutorial_MainMenu>();
 
-    auto* forward = m.controller->CreateChild("buttonClickForward")->AddComponent<AudioSource>("button_click");
+    auto* forward =
+        m.controller->CreateChild("buttonClickForward")->AddComponent<AudioSource>("button_click");
     forward->playOnAwake = false;
-    auto* backward = m.controller->CreateChild("buttonClickBackward")->AddComponent<AudioSource>("button_click2");
+    auto* backward =
+        m.controller->CreateChild("buttonClickBackward")->AddComponent<AudioSource>("button_click2");
     backward->playOnAwake = false;
     m.hub->buttonClickForward = forward;
     m.hub->buttonClickBackward = backward;

@@ -20,8 +20,8 @@ namespace {
 constexpr std::array<std::string_view, 7> kLanguageCodes{"ENG", "TUR", "GER", "RUS", "SPA", "FRE", "ARA"};
 
 Text* RowTitle(GameObject* panel, std::string name, std::string_view text, float y) {
-    return ui::Label(panel, std::move(name), text, ui::at::kTopLeft, {230, y}, {380, 90}, 40, ui::colors::kWhite,
-                     TextAlignment::MiddleLeft, true);
+    return ui::Label(panel, std::move(name), text, ui::at::kTopLeft, {230, y}, {380, 90}, 40,
+                     ui::colors::kWhite, TextAlignment::MiddleLeft, true);
 }
 
 }  // namespace
@@ -36,8 +36,8 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     ui::Backdrop(page, "backdrop", ui::colors::kShade);
     parts.header = ui::Label(page, "settingsHeader", lang.settings, ui::at::kTop, {0, -190}, {900, 110}, 72,
                              ui::colors::kWhite, TextAlignment::MiddleCenter, true);
-    GameObject* panel = &ui::Panel(page, "panel", ui::at::kCenter, {0, -70}, {1500, 780}, ui::colors::kPanel)
-                             ->gameObject();
+    GameObject* panel =
+        &ui::Panel(page, "panel", ui::at::kCenter, {0, -70}, {1500, 780}, ui::colors::kPanel)->gameObject();
 
     // Controls: three pictures.
     parts.controls = RowTitle(panel, "controls", lang.controls, -90);
@@ -85,8 +85,8 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     };
     x = 560;
     for (const QualityChoice& q : qualities) {
-        Button* b = ui::MakeButton(panel, q.name, ui::at::kTopLeft, {x + 20, -270}, {220, 110}, s->deselectedColor,
-                                   *q.text, 36);
+        Button* b = ui::MakeButton(panel, q.name, ui::at::kTopLeft, {x + 20, -270}, {220, 110},
+                                   s->deselectedColor, *q.text, 36);
         const std::string argument = q.argument;
         b->onClick.Add([s, argument] { s->ChooseGraphicsQuality(argument); });
         s->*q.field = b;
@@ -108,7 +108,8 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     x = 560;
     for (size_t i = 0; i < kLanguageCodes.size(); ++i) {
         const std::string code(kLanguageCodes[i]);
-        Button* b = ui::MakeButton(panel, code, ui::at::kTopLeft, {x, -610}, {126, 96}, ui::colors::kBlue, code, 32);
+        Button* b =
+            ui::MakeButton(panel, code, ui::at::kTopLeft, {x, -610}, {126, 96}, ui::colors::kBlue, code, 32);
         b->onClick.Add([s, code] { s->ChangeLanguage(code); });
         parts.languageButtons[i] = b;
         x += 140;

@@ -29,7 +29,7 @@ struct SettingsPanel {
     Text* high = nullptr;
     Text* medium = nullptr;
     Text* low = nullptr;
-    Text* audio = nullptr;     // the audio row's title: `music` in the main menu, `sound` in the driving scenes
+    Text* audio = nullptr;  // the audio row's title: `music` in the main menu, `sound` in the driving scenes
     Text* language = nullptr;  // `language`
     Button* backButton = nullptr;
     std::array<Button*, 7> languageButtons{};

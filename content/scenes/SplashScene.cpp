@@ -57,7 +57,8 @@ void BuildSplashScene(Scene& scene, const GameOptions& options) {
     ui::Label(canvas, "title", "LOTWRIGHT", ui::at::kCenter, {0, 120}, {1400, 200}, 150, ui::colors::kYellow,
               TextAlignment::MiddleCenter, true);
     auto* splash = canvas->AddComponent<SplashScreen>();
-    splash->loadingSlider = ui::Bar(canvas, "loadingSlider", ui::at::kCenter, {0, -140}, {900, 36}, ui::colors::kGreen);
+    splash->loadingSlider =
+        ui::Bar(canvas, "loadingSlider", ui::at::kCenter, {0, -140}, {900, 36}, ui::colors::kGreen);
     splash->loadingText = ui::Label(canvas, "loadingText", "", ui::at::kCenter, {0, -220}, {800, 70}, 46,
                                     ui::colors::kWhite, TextAlignment::MiddleCenter, true);
 }

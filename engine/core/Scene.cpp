@@ -133,7 +133,8 @@ void Scene::AwakeAll() {
                 c->enableNotified_ = true;
                 c->OnEnable();
             }
-            if (c->IsAlive()) QueueStart(c);
+            // The object may have moved to another scene in a creation step (kept alive across loads).
+            if (c->IsAlive()) o->scene_->QueueStart(c);
         }
     }
 }

@@ -12,7 +12,7 @@ class CarSelection;
 class GameObject;
 
 class CarCustomizer : public Component {
-public:
+  public:
     // The first one created keeps the slot.
     static inline InstanceSlot<CarCustomizer> Instance;
 
@@ -27,7 +27,7 @@ public:
     void SetInitialColors() { GrantFreeColors(); }
     void ClearPreviousData() { GrantFreeColors(); }
 
-private:
+  private:
     void RebuildColors();
     void GrantFreeColors();
 

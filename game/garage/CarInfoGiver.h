@@ -7,13 +7,13 @@
 namespace lw {
 
 class CarInfoGiver : public Component {
-public:
+  public:
     CarPtr car;
 
     void Awake() override { Rename(); }
     void Update() override { Rename(); }
 
-private:
+  private:
     void Rename();
 };
 

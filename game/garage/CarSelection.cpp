@@ -51,11 +51,17 @@ CarPtr CarSelection::CarAt(int index) const {
     return info ? info->car : nullptr;
 }
 
-bool CarSelection::InGarage() const { return menuController && menuController->currentMenu == "GarageMenu"; }
+bool CarSelection::InGarage() const {
+    return menuController && menuController->currentMenu == "GarageMenu";
+}
 
-bool CarSelection::PaintMenuOpen() const { return customizationMenu && customizationMenu->activeInHierarchy(); }
+bool CarSelection::PaintMenuOpen() const {
+    return customizationMenu && customizationMenu->activeInHierarchy();
+}
 
-int CarSelection::OwnedFlag() const { return targetCar ? Prefs::GetInt(targetCar->name, 0) : 0; }
+int CarSelection::OwnedFlag() const {
+    return targetCar ? Prefs::GetInt(targetCar->name, 0) : 0;
+}
 
 const std::string& CarSelection::TestedKey(int index) {
     while (static_cast<int>(testedKeys_.size()) <= index)
@@ -159,8 +165,8 @@ void CarSelection::CheckCarStatus() {
             Show(selectButton, false);
             const int tested = Prefs::GetInt(TestedKey(currentCar), 0);
             if (testDrive) {
-                std::snprintf(buffer_, sizeof buffer_, "%s (%d/2)", LanguageManager::Current().testDrive.c_str(),
-                              tested);
+                std::snprintf(buffer_, sizeof buffer_, "%s (%d/2)",
+                              LanguageManager::Current().testDrive.c_str(), tested);
                 testDrive->SetText(buffer_);
             }
             if (testDriveButton) testDriveButton->interactable = tested < 2;
@@ -209,7 +215,9 @@ void CarSelection::ChangeCar(std::string_view direction) {
     onCarChanged.Invoke();
 }
 
-void CarSelection::SelectCar() { Prefs::SetInt("SelectedCar", currentCar); }
+void CarSelection::SelectCar() {
+    Prefs::SetInt("SelectedCar", currentCar);
+}
 
 void CarSelection::ShowWarningPanel(std::string_view type) {
     CarPtr car = CarAt(currentCar);
@@ -254,7 +262,8 @@ void CarSelection::Purchase() {
         Show(greyPanel, false);
         if (menuController) menuController->currentMenu = "GarageMenu";
         if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get()) {
-            analytics->ResourceEvent(currency, -static_cast<float>(targetCar->price), "Cars", targetCar->name);
+            analytics->ResourceEvent(currency, -static_cast<float>(targetCar->price), "Cars",
+                                     targetCar->name);
             if (gold) analytics->DesignEvent("CarPurchased: " + targetCar->name);
             analytics->SendFirebaseEvent(targetCar->name + (gold ? "_gold" : "_money"));
         }

@@ -22,7 +22,7 @@ class Slider;
 class Text;
 
 class CarSelection : public Component {
-public:
+  public:
     static constexpr float kBarSeconds = 1.0f;
 
     GameObject* carsObject = nullptr;
@@ -73,7 +73,7 @@ public:
     CarInfoGiver* InfoAt(int index) const;
     CarPtr CarAt(int index) const;
 
-private:
+  private:
     void RebuildCars();
     void FirstPlay();
     void UpdateCarInformation();

@@ -14,10 +14,18 @@ void CarType::ChangeText() {
     Text* label = gameObject().GetComponent<Text>();
     if (!label) return;
     switch (carInfoGiver->car->carType) {
-        case Car::CarType::Sedan: label->SetText(sedan); break;
-        case Car::CarType::Hatchback: label->SetText(hatchback); break;
-        case Car::CarType::SUV: label->SetText(suv); break;
-        case Car::CarType::Supersport: label->SetText(supersport); break;
+        case Car::CarType::Sedan:
+            label->SetText(sedan);
+            break;
+        case Car::CarType::Hatchback:
+            label->SetText(hatchback);
+            break;
+        case Car::CarType::SUV:
+            label->SetText(suv);
+            break;
+        case Car::CarType::Supersport:
+            label->SetText(supersport);
+            break;
     }
 }
 

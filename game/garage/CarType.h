@@ -11,7 +11,7 @@ class CarInfoGiver;
 class CarSelection;
 
 class CarType : public Component {
-public:
+  public:
     CarSelection* carSelection = nullptr;
     CarInfoGiver* carInfoGiver = nullptr;
     std::string sedan = "SEDAN";

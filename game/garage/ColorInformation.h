@@ -9,7 +9,7 @@
 namespace lw {
 
 class ColorInformation : public Component {
-public:
+  public:
     enum class ColorType { color = 0, camouflage = 1 };
 
     Color color{0, 0, 0, 1};

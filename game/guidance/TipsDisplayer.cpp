@@ -12,7 +12,8 @@ namespace lw {
 
 void TipsDisplayer::Start() {
     if (!tipsText) tipsText = gameObject().GetComponent<Text>();
-    Tweens::DelayedCall(*this, 0.01f, [this] { ShowRandomTip(); }, true);
+    Tweens::DelayedCall(
+        *this, 0.01f, [this] { ShowRandomTip(); }, true);
 }
 
 void TipsDisplayer::ShowRandomTip() {

@@ -7,7 +7,7 @@ namespace lw {
 class Text;
 
 class TipsDisplayer : public Component {
-public:
+  public:
     Text* headerText = nullptr;
     Text* tipsText = nullptr;
 

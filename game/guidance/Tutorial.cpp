@@ -7,7 +7,9 @@
 namespace lw {
 
 namespace {
-bool InLevelOne() { return Prefs::GetInt("SelectedLevel", 0) == 1; }
+bool InLevelOne() {
+    return Prefs::GetInt("SelectedLevel", 0) == 1;
+}
 void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }

@@ -10,7 +10,7 @@ namespace lw {
 class GameObject;
 
 class Tutorial : public Component {
-public:
+  public:
     static constexpr float kCloseDelaySeconds = 0.5f;
 
     std::vector<GameObject*> popUps;

@@ -11,7 +11,7 @@ struct Language;
 class Text;
 
 class LanguageElements_Gameplay : public Component {
-public:
+  public:
     std::shared_ptr<const Language> language;
 
     Text* levelCompletedHeader = nullptr;

@@ -10,7 +10,7 @@ struct Language;
 class Text;
 
 class LanguageElements_MainMenu : public Component {
-public:
+  public:
     const Language* language = nullptr;
 
     Text* drive = nullptr;

@@ -9,7 +9,9 @@
 
 namespace lw {
 
-void LanguageManager::Awake() { Instance.Set(this); }
+void LanguageManager::Awake() {
+    Instance.Set(this);
+}
 
 void LanguageManager::Start() {
     engine().DontDestroyOnLoad(&gameObject());

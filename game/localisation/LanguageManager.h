@@ -13,7 +13,7 @@
 namespace lw {
 
 class LanguageManager : public Component {
-public:
+  public:
     static inline InstanceSlot<LanguageManager> Instance;
 
     // The available tables; the first one is the fallback.

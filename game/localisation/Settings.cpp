@@ -25,10 +25,14 @@ constexpr int kSplashScene = 0;
 // The argument of a control button for a saved control type (1, 2, 3); "" for any other value.
 std::string_view ControlName(int saved) {
     switch (saved) {
-        case 1: return "SteeringWheel";
-        case 2: return "TouchScreen";
-        case 3: return "Gyro";
-        default: return "";
+        case 1:
+            return "SteeringWheel";
+        case 2:
+            return "TouchScreen";
+        case 3:
+            return "Gyro";
+        default:
+            return "";
     }
 }
 
@@ -80,7 +84,9 @@ void Settings::ApplyControl(std::string_view key, std::string_view controlType, 
         Tint(b, b == chosen ? selectedColor : deselectedColor);
 }
 
-void Settings::ChooseControl(std::string_view controlType) { ApplyControl("ControlType", controlType, true); }
+void Settings::ChooseControl(std::string_view controlType) {
+    ApplyControl("ControlType", controlType, true);
+}
 
 void Settings::ChooseDriftControl(std::string_view controlType) {
     ApplyControl("DriftControlType", controlType, true);
@@ -121,13 +127,16 @@ void Settings::ApplyQuality(std::string_view quality, bool save) {
         theScreenHeight = Prefs::GetFloat("theScreenHeight", 0);
     }
     if (theScreenWidth > 0 && theScreenHeight > 0) {
-        lw::ApplyQuality(engine().app, QualityChoice{level->preset, level->factor}, theScreenWidth, theScreenHeight);
+        lw::ApplyQuality(engine().app, QualityChoice{level->preset, level->factor}, theScreenWidth,
+                         theScreenHeight);
     } else {
         engine().app.SetQualityLevel(level->preset);
     }
 }
 
-void Settings::ChooseGraphicsQuality(std::string_view quality) { ApplyQuality(quality, true); }
+void Settings::ChooseGraphicsQuality(std::string_view quality) {
+    ApplyQuality(quality, true);
+}
 
 void Settings::highmaterials() {
     if (!road) return;
@@ -187,10 +196,18 @@ void Settings::Start() {
     }
 
     switch (const int quality = Prefs::GetInt("GraphicsQuality", 0)) {
-        case 5: ApplyQuality("Ultra", false); break;
-        case 4: ApplyQuality("High", false); break;
-        case 3: ApplyQuality("Medium", false); break;
-        case 2: ApplyQuality("Low", false); break;
+        case 5:
+            ApplyQuality("Ultra", false);
+            break;
+        case 4:
+            ApplyQuality("High", false);
+            break;
+        case 3:
+            ApplyQuality("Medium", false);
+            break;
+        case 2:
+            ApplyQuality("Low", false);
+            break;
         case 0:
             Prefs::SetInt("GraphicsQuality", 4);
             ColorQualityButtons(highGraphics);

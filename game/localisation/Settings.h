@@ -16,7 +16,7 @@ class Button;
 class MeshRenderer;
 
 class Settings : public Component {
-public:
+  public:
     struct QualityLevel {
         int saved;        // "GraphicsQuality"
         int preset;       // the renderer's quality level
@@ -62,7 +62,7 @@ public:
     void highmaterials();
     void lowmaterials();
 
-private:
+  private:
     void ApplyControl(std::string_view key, std::string_view controlType, bool save);
     void ApplyQuality(std::string_view quality, bool save);
     void ColorQualityButtons(Button* chosen);

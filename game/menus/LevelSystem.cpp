@@ -21,8 +21,12 @@ namespace lw {
 
 namespace {
 
-std::string LevelOpenKey(int level) { return "Level " + std::to_string(level); }
-std::string LevelCostKey(int level) { return "Level" + std::to_string(level) + " cost"; }
+std::string LevelOpenKey(int level) {
+    return "Level " + std::to_string(level);
+}
+std::string LevelCostKey(int level) {
+    return "Level" + std::to_string(level) + " cost";
+}
 
 void SetShown(GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
@@ -106,14 +110,16 @@ void LevelSystem::CheckLevelsAvailability() {
     for (int i = 0; i < levelAmount; ++i) {
         bool open = Prefs::GetInt(LevelOpenKey(i + 1), 0) != 0;
         GameObject* button = levelsParent->child(static_cast<size_t>(i));
-        if (auto* image = button->GetComponent<Image>()) image->sprite = open ? unlockedLevelSprite : lockedLevelSprite;
+        if (auto* image = button->GetComponent<Image>())
+            image->sprite = open ? unlockedLevelSprite : lockedLevelSprite;
         if (levels[i]) levels[i]->interactable = open;
     }
 }
 
 void LevelSystem::ShowGroup(int start, int end) {
     for (int i = 0; i < levelAmount; ++i) levelsParent->child(static_cast<size_t>(i))->SetActive(false);
-    for (int i = start; i < end && i < levelAmount; ++i) levelsParent->child(static_cast<size_t>(i))->SetActive(true);
+    for (int i = start; i < end && i < levelAmount; ++i)
+        levelsParent->child(static_cast<size_t>(i))->SetActive(true);
 }
 
 void LevelSystem::PublishRewards() {
@@ -136,7 +142,8 @@ void LevelSystem::CheckDriftMode() {
     SetShown(toUnlockDriftMode, !unlocked);
     SetShown(driftInfo, unlocked);
     if (driftInfo)
-        driftInfo->SetText(LanguageManager::Current().highScore + ": " + FormatGrouped(Prefs::GetInt("HighScore", 0)));
+        driftInfo->SetText(LanguageManager::Current().highScore + ": " +
+                           FormatGrouped(Prefs::GetInt("HighScore", 0)));
 }
 
 void LevelSystem::CheckFunMode() {

@@ -19,7 +19,7 @@ class MenuController;
 class Text;
 
 class LevelSystem : public Component {
-public:
+  public:
     // Taken only when no live instance holds it.
     static inline InstanceSlot<LevelSystem> Instance;
 
@@ -70,7 +70,7 @@ public:
     // The log line of a reward label that does not read as a number (that level then pays 0).
     static std::string BadRewardLog(int level, std::string_view label);
 
-private:
+  private:
     static bool ButtonInteractable(GameObject* object);
     void ShowGroup(int start, int end);
     void ShowNotEnoughMoney();

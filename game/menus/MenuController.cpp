@@ -30,6 +30,7 @@ void MenuController::Start() {
     currentMenu = "MainMenu";
     carSelection = gameObject().GetComponent<CarSelection>();
     wallet.ReadStartingFigures();
+    ShowFreeRewardState();
     // Taps on the main menu are ignored for a moment after the scene starts.
     if (mainMenu)
         if (auto* group = mainMenu->GetComponent<CanvasGroup>()) {
@@ -56,6 +57,19 @@ void MenuController::KeepScreenSize() {
     theScreenHeight = static_cast<float>(engine().app.screenHeight);
     Prefs::SetFloat("theScreenWidth", theScreenWidth);
     Prefs::SetFloat("theScreenHeight", theScreenHeight);
+}
+
+// A social reward already paid: its badges are gone and the button's already-taken note (child 2) shows.
+void MenuController::ShowFreeRewardState() {
+    auto paid = [](const char* key, GameObject* money, GameObject* gold, Button* button) {
+        if (Prefs::GetInt(key, 0) != 1) return;
+        if (money) money->SetActive(false);
+        if (gold) gold->SetActive(false);
+        if (button)
+            if (GameObject* note = button->gameObject().child(2)) note->SetActive(true);
+    };
+    paid("Instagram", instaMoney, instaGold, instagram);
+    paid("Youtube", youtubeMoney, youtubeGold, youtubeButton);
 }
 
 void MenuController::ApplyGraphicsQuality() {
@@ -94,8 +108,10 @@ GameObject* MenuController::MenuObject(std::string_view name) const {
 }
 
 void MenuController::ChangeMenu(std::string_view nextMenu) {
-    GameObject* selected = EventSystem::current() ? EventSystem::current()->currentSelectedGameObject() : nullptr;
-    PlayButtonClickSound(selected && selected->name.find("Back") != std::string::npos ? "Forward" : "Backward");
+    GameObject* selected =
+        EventSystem::current() ? EventSystem::current()->currentSelectedGameObject() : nullptr;
+    PlayButtonClickSound(selected && selected->name.find("Back") != std::string::npos ? "Forward"
+                                                                                      : "Backward");
     if (nextMenu == "FunModeMenu") {
         if (animator) {
             animator->SetTrigger("funmodemenu_open");
@@ -142,9 +158,13 @@ void MenuController::ContactUs(std::string_view type) {
     if (it != contactUrls.end()) engine().app.OpenURL(it->second);
 }
 
-void MenuController::MoreGames() { engine().app.OpenURL(moreGamesUrl); }
+void MenuController::MoreGames() {
+    engine().app.OpenURL(moreGamesUrl);
+}
 
-void MenuController::ExitGame() { engine().app.Quit(); }
+void MenuController::ExitGame() {
+    engine().app.Quit();
+}
 
 void MenuController::ChangeScene(int sceneIndex) {
     PlayButtonClickSound("Forward");

@@ -30,7 +30,7 @@ class GameObject;
 class Text;
 
 class MenuController : public Component {
-public:
+  public:
     // Every newly created hub takes it.
     static inline InstanceSlot<MenuController> Instance;
 
@@ -89,15 +89,18 @@ public:
 
     // The menu wallet.
     void SetMoneyAndGold() { wallet.SetMoneyAndGold(); }
-    void MoneyTransaction(std::string_view type, bool lose, int amount) { wallet.MoneyTransaction(type, lose, amount); }
+    void MoneyTransaction(std::string_view type, bool lose, int amount) {
+        wallet.MoneyTransaction(type, lose, amount);
+    }
 
     float screenWidth() const { return theScreenWidth; }
     float screenHeight() const { return theScreenHeight; }
     // The menu object of a menu name (null for "WarningPanel" and unknown names).
     GameObject* MenuObject(std::string_view name) const;
 
-private:
+  private:
     void KeepScreenSize();
+    void ShowFreeRewardState();
     void ApplyGraphicsQuality();
     void PressBackButton();
     Routine MenuTransitionRoutine(std::string menuLeft, std::string nextMenu);

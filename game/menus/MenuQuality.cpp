@@ -7,11 +7,16 @@ namespace lw {
 
 std::optional<QualityChoice> MenuQualityFor(int graphicsQuality) {
     switch (graphicsQuality) {
-        case 5: return QualityChoice{5, 1.0};
-        case 4: return QualityChoice{4, 1.0};
-        case 3: return QualityChoice{4, 0.8};
-        case 2: return QualityChoice{0, 0.7};
-        default: return std::nullopt;
+        case 5:
+            return QualityChoice{5, 1.0};
+        case 4:
+            return QualityChoice{4, 1.0};
+        case 3:
+            return QualityChoice{4, 0.8};
+        case 2:
+            return QualityChoice{0, 0.7};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -10,7 +10,7 @@ class Button;
 class GameObject;
 
 class Tutorial_MainMenu : public Component {
-public:
+  public:
     Button* freeMode = nullptr;
     Button* timeMode = nullptr;
     Button* expertMode = nullptr;

@@ -12,7 +12,7 @@ namespace lw {
 class GameObject;
 
 class CarAltitude : public Component {
-public:
+  public:
     float respawnPointY = -10.0f;
 
     // Filled by the drift-mode and fun-mode controllers of their scene: the drift spawn point, and the

@@ -7,7 +7,7 @@ namespace lw {
 class LevelController;
 
 class CrashSystem : public Component {
-public:
+  public:
     // Game seconds after a counted crash during which further collisions are ignored.
     static constexpr float kCrashWindowSeconds = 0.4f;
 

@@ -10,7 +10,7 @@ class LevelController;
 class Text;
 
 class DisplayCrash : public Component {
-public:
+  public:
     CrashSystem* crashSystem = nullptr;
     LevelController* levelController = nullptr;
     Color redColor{0.93f, 0.16f, 0.16f, 1};
@@ -20,7 +20,7 @@ public:
     void Update() override;
     void UpdateText();
 
-private:
+  private:
     Text* text_ = nullptr;
     char buffer_[32] = {};
 };

@@ -10,7 +10,7 @@ class ParkingAreas;
 class Text;
 
 class DisplayParkingLot : public Component {
-public:
+  public:
     GameObject* levels = nullptr;
     LevelController* levelController = nullptr;
     ParkingAreas* parkingAreas = nullptr;
@@ -18,7 +18,7 @@ public:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Text* text_ = nullptr;
     char buffer_[24] = {};
 };

@@ -5,7 +5,9 @@
 
 namespace lw {
 
-void Door::Start() { AnimAnimator = gameObject().GetComponent<Animator>(); }
+void Door::Start() {
+    AnimAnimator = gameObject().GetComponent<Animator>();
+}
 
 void Door::OnTriggerEnter(GameObject& other) {
     if (other.CompareTag("Player") && AnimAnimator) AnimAnimator->SetBool("Play", true);

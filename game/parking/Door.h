@@ -7,7 +7,7 @@ namespace lw {
 class Animator;
 
 class Door : public Component {
-public:
+  public:
     Animator* AnimAnimator = nullptr;
 
     void Start() override;

@@ -11,7 +11,9 @@
 
 namespace lw {
 
-void FreeModeController::Awake() { ParkingVehicleSettings::ApplyDrivingGlobals(); }
+void FreeModeController::Awake() {
+    ParkingVehicleSettings::ApplyDrivingGlobals();
+}
 
 void FreeModeController::Start() {
     if (Prefs::GetInt("SelectedLevel", 0) != -1) return;

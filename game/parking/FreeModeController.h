@@ -5,7 +5,7 @@
 namespace lw {
 
 class FreeModeController : public Component {
-public:
+  public:
     void Awake() override;
     void Start() override;
 };

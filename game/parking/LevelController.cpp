@@ -41,7 +41,7 @@ void LevelController::Start() {
 void LevelController::SpawnCar(GameObject* spawnTransform) {
     if (!spawnTransform || !cars) return;
     int index = Prefs::GetInt("SelectedLevel", 0) == -2 ? Prefs::GetInt("TestDriveCar", 0)
-                                                         : Prefs::GetInt("SelectedCar", 0);
+                                                        : Prefs::GetInt("SelectedCar", 0);
     currentCar = cars->child(static_cast<size_t>(index));
     if (!currentCar) return;
     currentCar->transform.SetPosition(spawnTransform->transform.position());
@@ -58,7 +58,8 @@ void LevelController::ParkingCompleted() {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get())
         analytics->LevelProgressFinish(Prefs::GetInt("SelectedLevel", 0));
     levelDetection->SetTheNextParkingAreaActive();
-    Tweens::DelayedCall(*this, kParkingLockSeconds, [this] { canIncreaseParkingArea = true; }, true);
+    Tweens::DelayedCall(
+        *this, kParkingLockSeconds, [this] { canIncreaseParkingArea = true; }, true);
 }
 
 void LevelController::GameOver() {

@@ -13,7 +13,7 @@ class LevelDetection;
 class Scrollbar;
 
 class LevelController : public Component {
-public:
+  public:
     static inline InstanceSlot<LevelController> Instance;
 
     // Seconds, real time, during which a further counted parking is ignored.

@@ -72,7 +72,8 @@ void LevelDetection::SetTheNextParkingAreaActive() {
     auto& areas = parkingAreasController->parkingAreas;
     int k = currentParkingAreaNumber;
     int count = static_cast<int>(areas.size());
-    SetDebugText("CurrentParkingAreaNumber: " + std::to_string(k) + " ParkingAreasLength: " + std::to_string(count));
+    SetDebugText("CurrentParkingAreaNumber: " + std::to_string(k) +
+                 " ParkingAreasLength: " + std::to_string(count));
     if (k >= 0 && k < count && areas[static_cast<size_t>(k)]) areas[static_cast<size_t>(k)]->SetActive(false);
 
     LevelController* lc = LevelController::Instance.Get();
@@ -80,7 +81,8 @@ void LevelDetection::SetTheNextParkingAreaActive() {
         ++currentParkingAreaNumber;
         if (uiController) {
             if (uiController->matchBetter) uiController->matchBetter->SetActive(false);
-            if (uiController->parkingCanBeCompletedSign) uiController->parkingCanBeCompletedSign->SetActive(false);
+            if (uiController->parkingCanBeCompletedSign)
+                uiController->parkingCanBeCompletedSign->SetActive(false);
         }
         currentParkingArea = areas[static_cast<size_t>(k + 1)];
         Tweens::DelayedCall(

@@ -14,7 +14,7 @@ class Text;
 class UIController;
 
 class LevelDetection : public Component {
-public:
+  public:
     // Real seconds between a counted parking and the next area appearing.
     static constexpr float kNextAreaDelaySeconds = 0.2f;
 
@@ -40,7 +40,7 @@ public:
     void SetTheNextParkingAreaActive();
     void LevelCompleted();
 
-private:
+  private:
     void SetUpLevel(int n);
     void SetDebugText(std::string_view text);
 };

@@ -9,7 +9,7 @@ namespace lw {
 class GameObject;
 
 class ParkingAreas : public Component {
-public:
+  public:
     // Each area object carries a renderer whose main texture shows the area texture, an inner trigger
     // volume tagged "InsideParkingArea" and four border volumes "OutsideParkingArea1".."4".
     std::vector<GameObject*> parkingAreas;

@@ -42,8 +42,12 @@ void ParkingSystem::SetFlags(GameObject& other, bool on) {
     if (other.tag == "InsideParkingArea") isInside = on;
 }
 
-void ParkingSystem::OnTriggerEnter(GameObject& other) { SetFlags(other, true); }
-void ParkingSystem::OnTriggerExit(GameObject& other) { SetFlags(other, false); }
+void ParkingSystem::OnTriggerEnter(GameObject& other) {
+    SetFlags(other, true);
+}
+void ParkingSystem::OnTriggerExit(GameObject& other) {
+    SetFlags(other, false);
+}
 
 float ParkingSystem::Speed() const {
     return speedOverride >= 0 ? speedOverride : ParkingVehicleSettings::Speed(carController);
@@ -120,14 +124,18 @@ void ParkingSystem::Update() {
                 },
                 true);
             if (InGearBand(GearValue()))
-                Tweens::DelayedCall(*this, kGearCheckDelaySeconds, [this] { GearCheck(); }, true);
+                Tweens::DelayedCall(
+                    *this, kGearCheckDelaySeconds, [this] { GearCheck(); }, true);
             break;
-        case State::Holding: break;
+        case State::Holding:
+            break;
     }
 }
 
 void ParkingSystem::GearCheck() {
-    if (InGearBand(GearValue())) Tweens::DelayedCall(*this, kCountDelaySeconds, [this] { Count(); }, true);
+    if (InGearBand(GearValue()))
+        Tweens::DelayedCall(
+            *this, kCountDelaySeconds, [this] { Count(); }, true);
 }
 
 void ParkingSystem::Count() {

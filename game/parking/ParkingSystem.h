@@ -11,7 +11,7 @@ class LevelDetection;
 class UIController;
 
 class ParkingSystem : public Component {
-public:
+  public:
     // The gear selector's middle band (both ends included) and the detection's timings (real seconds).
     static constexpr float kGearBandLow = 0.45f;
     static constexpr float kGearBandHigh = 0.55f;
@@ -42,11 +42,12 @@ public:
     void OnTriggerEnter(GameObject& other) override;
     void OnTriggerExit(GameObject& other) override;
 
-    // The state of the last frame step (Holding: a count happened less than 0.2 s ago and the car is outside).
+    // The state of the last frame step (Holding: a count happened less than 0.2 s ago and the car is
+    // outside).
     State state() const { return state_; }
     static bool InGearBand(float value) { return value >= kGearBandLow && value <= kGearBandHigh; }
 
-private:
+  private:
     void SetFlags(GameObject& other, bool on);
     float Speed() const;
     float GearValue() const;

@@ -12,7 +12,9 @@ void ParkingVehicleSettings::ApplyDrivingGlobals() {
     s.runEngineAtStart = false;
 }
 
-void ParkingVehicleSettings::DisableSkidMarks() { VehicleSettings::Shared().noSkidMarks = true; }
+void ParkingVehicleSettings::DisableSkidMarks() {
+    VehicleSettings::Shared().noSkidMarks = true;
+}
 
 CarController* ParkingVehicleSettings::FindCarController(GameObject& object) {
     for (GameObject* o = &object; o; o = o->parent())
@@ -20,6 +22,8 @@ CarController* ParkingVehicleSettings::FindCarController(GameObject& object) {
     return nullptr;
 }
 
-float ParkingVehicleSettings::Speed(const CarController* controller) { return controller ? controller->speed() : 0.0f; }
+float ParkingVehicleSettings::Speed(const CarController* controller) {
+    return controller ? controller->speed() : 0.0f;
+}
 
 }  // namespace lw

@@ -7,7 +7,7 @@
 namespace lw {
 
 class SpawnPoint : public Component {
-public:
+  public:
     float sphereRadius = 2.0f;
     float lineRange = 5.0f;
     Color gizmosColor{0, 0, 0, 0};

@@ -28,7 +28,8 @@ void Timer::ReadStartTime() {
     int level = Prefs::GetInt("SelectedLevel", 0);
     GameObject* levelObject = lc->levels->child(static_cast<size_t>(level - 1));
     if (!levelObject) return;
-    if (auto* record = levelObject->GetComponent<ParkingAreas>()) startTime = static_cast<float>(record->time);
+    if (auto* record = levelObject->GetComponent<ParkingAreas>())
+        startTime = static_cast<float>(record->time);
 }
 
 void Timer::Start() {

@@ -9,7 +9,7 @@ namespace lw {
 class Text;
 
 class Timer : public Component {
-public:
+  public:
     Text* timerText = nullptr;
     float startTime = -1;
     float timeLeft = 0;
@@ -22,7 +22,7 @@ public:
     // its last second and 00:00 only at its end); minutes keep at least two digits. Returns the length.
     static size_t FormatRemaining(float seconds, char* out, size_t cap);
 
-private:
+  private:
     void ReadStartTime();
     char buffer_[24] = {};
 };

@@ -31,11 +31,17 @@ namespace {
 void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
-int SelectedLevel() { return Prefs::GetInt("SelectedLevel", 0); }
-bool IsLastLevel(int level) { return level >= kLevelCount; }
+int SelectedLevel() {
+    return Prefs::GetInt("SelectedLevel", 0);
+}
+bool IsLastLevel(int level) {
+    return level >= kLevelCount;
+}
 }  // namespace
 
-int UIController::LevelReward() { return Prefs::GetInt("Level" + std::to_string(SelectedLevel()) + " cost", 0); }
+int UIController::LevelReward() {
+    return Prefs::GetInt("Level" + std::to_string(SelectedLevel()) + " cost", 0);
+}
 
 void UIController::BindRewards() {
     RewardDispatcher::Bind("ContinueFree", [] {
@@ -65,8 +71,8 @@ void UIController::Awake() {
 
     Show(topPanel, false);
     Show(drivingControlsCanvas, true);
-    for (GameObject* o : {levelCompletedMenu, gameOverMenu, matchBetter, parkingCanBeCompletedSign, slowDownSign,
-                          pauseMenu, settingsMenu, notEnoughMoneyPanel})
+    for (GameObject* o : {levelCompletedMenu, gameOverMenu, matchBetter, parkingCanBeCompletedSign,
+                          slowDownSign, pauseMenu, settingsMenu, notEnoughMoneyPanel})
         Show(o, false);
 
     if (gameOverHeader) firstPos1 = gameOverHeader->anchoredPosition;
@@ -87,7 +93,9 @@ void UIController::Awake() {
     ToggleAllAudios(true);
 }
 
-void UIController::Update() { wallet.SetMoneyAndGold(); }
+void UIController::Update() {
+    wallet.SetMoneyAndGold();
+}
 
 void UIController::LevelCompleted() {
     if (isPaused) return;
@@ -100,14 +108,16 @@ void UIController::LevelCompleted() {
     Show(levelCompletedMenu, true);
 
     if (levelCompletedHeader) Tweens::AnchorPos(*levelCompletedHeader, kHeaderShownPosition, kSlideSeconds);
-    if (levelCompletedPanel) Tweens::AnchorPos(*levelCompletedPanel, kCompletedPanelShownPosition, kSlideSeconds);
+    if (levelCompletedPanel)
+        Tweens::AnchorPos(*levelCompletedPanel, kCompletedPanelShownPosition, kSlideSeconds);
 
     const Language& language = LanguageManager::Current();
     if (rewardText) rewardText->SetText("");
     if (congratulationsText) congratulationsText->SetText("");
     SetHeaderText(levelCompletedHeader, "");
     if (congratulationsText)
-        Tweens::TypeText(*congratulationsText, language.congratulations, kTypingSeconds, true)->SetEase(Ease::Linear);
+        Tweens::TypeText(*congratulationsText, language.congratulations, kTypingSeconds, true)
+            ->SetEase(Ease::Linear);
     if (rewardText)
         Tweens::TypeText(*rewardText, language.reward + std::to_string(reward), kTypingSeconds, true)
             ->SetEase(Ease::Linear);
@@ -119,7 +129,9 @@ void UIController::LevelCompleted() {
         *this, kRewardDelaySeconds, [this, reward] { wallet.PlayCount("Money", false, reward); }, true);
 }
 
-void UIController::x3MoreReward() { Ads::ShowRewardedVideo("x3MoreReward"); }
+void UIController::x3MoreReward() {
+    Ads::ShowRewardedVideo("x3MoreReward");
+}
 
 void UIController::x3MoreRewarded() {
     wallet.MoneyTransaction("Money", false, Wallet::Apply(LevelReward(), false, LevelReward()));
@@ -127,7 +139,9 @@ void UIController::x3MoreRewarded() {
     rewardedWatched = true;
 }
 
-void UIController::Disablex3MoreRewards() { SetButtonInteractable(x3MoreRewardButton, false); }
+void UIController::Disablex3MoreRewards() {
+    SetButtonInteractable(x3MoreRewardButton, false);
+}
 
 void UIController::GameOver() {
     if ((gameOverMenu && gameOverMenu->activeSelf()) || isPaused) return;
@@ -165,7 +179,9 @@ void UIController::GameOver() {
     if (GameRandom::Get().Range(0, 4) == 1) Ads::ShowInterstitial();
 }
 
-void UIController::ContinueFree() { Ads::ShowRewardedVideo("ContinueFree"); }
+void UIController::ContinueFree() {
+    Ads::ShowRewardedVideo("ContinueFree");
+}
 
 void UIController::ContinueFreeReward() {
     Show(gameOverMenu, false);
@@ -260,7 +276,8 @@ void UIController::ToggleAllAudios(bool on) {
     bool play = on && sound == 1;
     std::vector<AudioSource*> sources;
     const Scene& scene = engine().scene();
-    for (size_t i = 0; i < scene.rootCount(); ++i) scene.root(i)->GetComponentsInChildren<AudioSource>(sources);
+    for (size_t i = 0; i < scene.rootCount(); ++i)
+        scene.root(i)->GetComponentsInChildren<AudioSource>(sources);
     for (AudioSource* source : sources) {
         if (!source->isActiveAndEnabled()) continue;
         if (play)

@@ -21,7 +21,7 @@ class Slider;
 class Text;
 
 class UIController : public Component {
-public:
+  public:
     static inline InstanceSlot<UIController> Instance;
 
     // Slide targets and durations of the outcome screens.
@@ -103,7 +103,7 @@ public:
     // Binds the two rewarded-video placements of this screen to the live instance.
     static void BindRewards();
 
-private:
+  private:
     void SetButtonInteractable(GameObject* object, bool on);
     void SetHeaderText(RectTransform* header, std::string_view text);
     SceneLoader loader_;

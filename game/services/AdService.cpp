@@ -8,12 +8,18 @@ namespace {
 AdService* g_service = nullptr;
 }
 
-AdService* AdService::Current() { return g_service; }
-void AdService::Install(AdService* service) { g_service = service; }
+AdService* AdService::Current() {
+    return g_service;
+}
+void AdService::Install(AdService* service) {
+    g_service = service;
+}
 
 namespace Ads {
 
-bool IsInterstitialReady() { return g_service && g_service->IsInterstitialReady(); }
+bool IsInterstitialReady() {
+    return g_service && g_service->IsInterstitialReady();
+}
 
 void LoadInterstitial() {
     if (g_service) g_service->LoadInterstitial();

@@ -12,7 +12,7 @@
 namespace lw {
 
 class AdService {
-public:
+  public:
     virtual ~AdService() = default;
 
     virtual std::string GetAdvertiserId() = 0;
@@ -31,7 +31,7 @@ public:
     struct Listeners {
         std::vector<std::function<void()>> interstitialLoaded, interstitialClosed, interstitialShowFailed;
         std::vector<std::function<void()>> rewardedOpened, rewardedClosed;
-        std::vector<std::function<void(const std::string& placement)>> rewarded, rewardedShowFailed;
+        std::vector<std::function<void(const std::string&placement)>> rewarded, rewardedShowFailed;
         std::vector<std::function<void(bool available)>> rewardedAvailability;
     };
     Listeners events;
@@ -41,7 +41,7 @@ public:
     static AdService* Current();
     static void Install(AdService* service);
 
-protected:
+  protected:
     template <class List, class... A>
     static void Fire(const List& list, const A&... args) {
         for (size_t i = 0; i < list.size(); ++i) list[i](args...);

@@ -13,8 +13,8 @@
 namespace lw {
 
 std::string ProgressionEventText(ProgressionStatus status, std::string_view name);
-std::string ResourceEventText(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
-                              std::string_view itemId);
+std::string ResourceEventText(ResourceFlow flow, std::string_view currency, float amount,
+                              std::string_view itemType, std::string_view itemId);
 std::string DesignEventText(std::string_view eventId);
 std::string AdEventText(AdAction action, std::string_view adType, std::string_view network,
                         std::string_view placement);

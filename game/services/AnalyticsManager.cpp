@@ -11,14 +11,18 @@ constexpr std::string_view kRewardedVideo = "rewardedVideo";
 constexpr std::string_view kAdNetwork = "admob";
 }  // namespace
 
-std::string AnalyticsManager::LevelName(int level) { return "Level" + std::to_string(level); }
+std::string AnalyticsManager::LevelName(int level) {
+    return "Level" + std::to_string(level);
+}
 
 void AnalyticsManager::Awake() {
     if (!Instance) Instance.Set(this);
     engine().DontDestroyOnLoad(&gameObject());
 }
 
-void AnalyticsManager::Start() { AnalyticsServices::Progression().Initialize(); }
+void AnalyticsManager::Start() {
+    AnalyticsServices::Progression().Initialize();
+}
 
 void AnalyticsManager::SendFirebaseEvent(std::string_view eventName) {
     AnalyticsServices::EventLog().LogEvent(eventName);
@@ -42,7 +46,9 @@ void AnalyticsManager::LevelProgressFinish(int level) {
     AnalyticsServices::Progression().Progression(ProgressionStatus::Complete, LevelName(level));
 }
 
-void AnalyticsManager::DesignEvent(std::string_view eventName) { AnalyticsServices::Progression().Design(eventName); }
+void AnalyticsManager::DesignEvent(std::string_view eventName) {
+    AnalyticsServices::Progression().Design(eventName);
+}
 
 void AnalyticsManager::FreeReward(std::string_view rewardType) {
     auto& p = AnalyticsServices::Progression();

@@ -10,14 +10,15 @@
 namespace lw {
 
 class AnalyticsManager : public Component {
-public:
+  public:
     static inline InstanceSlot<AnalyticsManager> Instance;
 
     void Awake() override;
     void Start() override;
 
     void SendFirebaseEvent(std::string_view eventName);
-    void ResourceEvent(std::string_view currency, float amount, std::string_view category, std::string_view item);
+    void ResourceEvent(std::string_view currency, float amount, std::string_view category,
+                       std::string_view item);
     void LevelProgressStart(int level);
     void LevelProgressFailed(int level);
     void LevelProgressFinish(int level);

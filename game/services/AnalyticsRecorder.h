@@ -11,7 +11,7 @@
 namespace lw {
 
 class AnalyticsRecorder final : public ProgressionService, public EventLogService {
-public:
+  public:
     void Initialize() override { ++initializeCount; }
     void Progression(ProgressionStatus status, std::string_view name) override {
         events.push_back(ProgressionEventText(status, name));

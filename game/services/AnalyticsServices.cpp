@@ -28,8 +28,14 @@ void AnalyticsServices::Install(std::shared_ptr<ProgressionService> progression,
     s.custom = true;
 }
 
-ProgressionService& AnalyticsServices::Progression() { return *State().progression; }
-EventLogService& AnalyticsServices::EventLog() { return *State().eventLog; }
-bool AnalyticsServices::installed() { return State().custom; }
+ProgressionService& AnalyticsServices::Progression() {
+    return *State().progression;
+}
+EventLogService& AnalyticsServices::EventLog() {
+    return *State().eventLog;
+}
+bool AnalyticsServices::installed() {
+    return State().custom;
+}
 
 }  // namespace lw

@@ -17,19 +17,19 @@ std::string_view ToString(ResourceFlow flow);         // "source", "sink"
 std::string_view ToString(AdAction action);           // "show", "rewarded", "failed"
 
 class ProgressionService {
-public:
+  public:
     virtual ~ProgressionService() = default;
     virtual void Initialize() = 0;
     virtual void Progression(ProgressionStatus status, std::string_view name) = 0;
-    virtual void Resource(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
-                          std::string_view itemId) = 0;
+    virtual void Resource(ResourceFlow flow, std::string_view currency, float amount,
+                          std::string_view itemType, std::string_view itemId) = 0;
     virtual void Design(std::string_view eventId) = 0;
     virtual void Ad(AdAction action, std::string_view adType, std::string_view network,
                     std::string_view placement) = 0;
 };
 
 class EventLogService {
-public:
+  public:
     virtual ~EventLogService() = default;
     virtual void LogEvent(std::string_view eventName) = 0;
 };
@@ -37,8 +37,9 @@ public:
 // The services in use for the whole run. Until the application installs its own, both go to a sink that
 // only writes the events to the log.
 class AnalyticsServices {
-public:
-    static void Install(std::shared_ptr<ProgressionService> progression, std::shared_ptr<EventLogService> eventLog);
+  public:
+    static void Install(std::shared_ptr<ProgressionService> progression,
+                        std::shared_ptr<EventLogService> eventLog);
     static ProgressionService& Progression();
     static EventLogService& EventLog();
     static bool installed();

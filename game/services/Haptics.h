@@ -11,7 +11,7 @@ enum class HapticType { Selection, Success, Warning, Failure, LightImpact, Mediu
 std::string_view ToString(HapticType type);
 
 class Haptics {
-public:
+  public:
     // The backend returns true when a device gave the pulse. `rumbleController` asks it to rumble a
     // connected game controller as well.
     using Backend = std::function<bool(HapticType type, bool rumbleController)>;

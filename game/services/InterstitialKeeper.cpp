@@ -16,7 +16,9 @@ bool InterstitialKeeper::Subscribe() {
     return true;
 }
 
-void InterstitialKeeper::ResetForTests() { g_subscribedTo = nullptr; }
+void InterstitialKeeper::ResetForTests() {
+    g_subscribedTo = nullptr;
+}
 
 void InterstitialKeeper::Start() {
     Subscribe();

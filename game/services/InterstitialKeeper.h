@@ -6,7 +6,7 @@
 namespace lw {
 
 class InterstitialKeeper : public Component {
-public:
+  public:
     void Start() override;
 
     // Subscribes the closed handler once; returns false when already subscribed or no service exists.

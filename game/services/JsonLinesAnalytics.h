@@ -12,7 +12,7 @@
 namespace lw {
 
 class JsonLinesAnalytics final : public ProgressionService, public EventLogService {
-public:
+  public:
     // An empty path writes no file (log echo and listener only). A file that cannot be opened is logged once
     // and the sink carries on without it.
     explicit JsonLinesAnalytics(std::string path);
@@ -25,14 +25,15 @@ public:
     void Resource(ResourceFlow flow, std::string_view currency, float amount, std::string_view itemType,
                   std::string_view itemId) override;
     void Design(std::string_view eventId) override;
-    void Ad(AdAction action, std::string_view adType, std::string_view network, std::string_view placement) override;
+    void Ad(AdAction action, std::string_view adType, std::string_view network,
+            std::string_view placement) override;
     void LogEvent(std::string_view eventName) override;
 
     std::function<void(std::string_view text)> onEventText;
     bool echoToLog = true;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     void Emit(const std::string& json, const std::string& text);
 
     std::string path_;

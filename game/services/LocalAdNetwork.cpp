@@ -19,9 +19,13 @@ void LocalAdNetwork::SetMode(AdsMode mode) {
     }
 }
 
-std::string LocalAdNetwork::GetAdvertiserId() { return "00000000-0000-4000-8000-000000000000"; }
+std::string LocalAdNetwork::GetAdvertiserId() {
+    return "00000000-0000-4000-8000-000000000000";
+}
 
-void LocalAdNetwork::ValidateIntegration() { Log::Info("Ads: local ad network integration is valid."); }
+void LocalAdNetwork::ValidateIntegration() {
+    Log::Info("Ads: local ad network integration is valid.");
+}
 
 void LocalAdNetwork::Init(std::string_view appKey) {
     initialised_ = true;
@@ -105,7 +109,9 @@ float LocalAdNetwork::SecondsLeft() const {
     return left > 0 ? static_cast<float>(left) : 0.0f;
 }
 
-void LocalAdNetwork::CloseOverlay() { Close(true); }
+void LocalAdNetwork::CloseOverlay() {
+    Close(true);
+}
 
 void LocalAdNetwork::Close(bool fromButton) {
     if (!overlayOpen()) return;
@@ -117,8 +123,8 @@ void LocalAdNetwork::Close(bool fromButton) {
         return;
     }
     if (!closing.watched)
-        Log::Info("Ads: rewarded video " + closing.placement + (fromButton ? " closed before its end; no reward"
-                                                                           : " abandoned; no reward"));
+        Log::Info("Ads: rewarded video " + closing.placement +
+                  (fromButton ? " closed before its end; no reward" : " abandoned; no reward"));
     Queue([this] { Fire(events.rewardedClosed); });
 }
 

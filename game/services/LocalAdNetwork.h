@@ -22,7 +22,7 @@
 namespace lw {
 
 class LocalAdNetwork final : public AdService, public FrameService {
-public:
+  public:
     // Seconds, real time.
     static constexpr float kInterstitialLoadSeconds = 0.5f;
     static constexpr float kInterstitialShowSeconds = 3.0f;
@@ -55,9 +55,9 @@ public:
         OverlayKind kind = OverlayKind::None;
         std::string placement;
         double openedAt = 0;
-        double endsAt = 0;      // countdown end (rewarded) or self-close time (interstitial)
-        bool watched = false;   // rewarded video reached its end
-        double closeAt = 0;     // when a watched video closes by itself
+        double endsAt = 0;     // countdown end (rewarded) or self-close time (interstitial)
+        bool watched = false;  // rewarded video reached its end
+        double closeAt = 0;    // when a watched video closes by itself
     };
     const Overlay& overlay() const { return overlay_; }
     bool overlayOpen() const { return overlay_.kind != OverlayKind::None; }
@@ -74,7 +74,7 @@ public:
     void Attach(Engine& engine);
     void Detach(Engine& engine);
 
-private:
+  private:
     void Queue(std::function<void()> event) { pending_.push_back(std::move(event)); }
     double Now() const;
     void Open(OverlayKind kind, std::string_view placement, double duration);

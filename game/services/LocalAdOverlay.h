@@ -11,7 +11,7 @@ class LocalAdNetwork;
 class Text;
 
 class LocalAdOverlay : public Component {
-public:
+  public:
     LocalAdNetwork* network = nullptr;
     GameObject* panel = nullptr;
     Text* titleText = nullptr;
@@ -22,7 +22,7 @@ public:
     // The close button's action.
     void Close();
 
-private:
+  private:
     int shownSeconds_ = -1;
     int shownKind_ = -1;
     bool shownWatched_ = false;

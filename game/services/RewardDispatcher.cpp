@@ -45,6 +45,8 @@ void RewardDispatcher::ResetForTests() {
     for (auto& h : Handlers()) h = nullptr;
 }
 
-void RewardDispatcher::Awake() { Subscribe(); }
+void RewardDispatcher::Awake() {
+    Subscribe();
+}
 
 }  // namespace lw

@@ -16,10 +16,10 @@
 namespace lw {
 
 class RewardDispatcher : public Component {
-public:
+  public:
     static constexpr std::array<std::string_view, 8> kPlacements = {
-        "FreeReward",         "ContinueFree",         "x3MoreReward", "UnlockFreeMode", "Camouflage",
-        "TripleReward_Drift", "x3MoreReward_FunMode", "TestDrive"};
+        "FreeReward", "ContinueFree",       "x3MoreReward",         "UnlockFreeMode",
+        "Camouflage", "TripleReward_Drift", "x3MoreReward_FunMode", "TestDrive"};
 
     void Awake() override;
 

@@ -12,6 +12,8 @@ Random& GameRandom::Get() {
     return random;
 }
 
-void GameRandom::Seed(uint64_t seed) { Get().Seed(seed, kGameStream); }
+void GameRandom::Seed(uint64_t seed) {
+    Get().Seed(seed, kGameStream);
+}
 
 }  // namespace lw

@@ -8,7 +8,7 @@
 namespace lw {
 
 class GameRandom {
-public:
+  public:
     static Random& Get();
     static void Seed(uint64_t seed);
 };

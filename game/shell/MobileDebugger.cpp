@@ -9,7 +9,9 @@
 namespace lw {
 
 namespace {
-const char* Flag(bool on) { return on ? "True" : "False"; }
+const char* Flag(bool on) {
+    return on ? "True" : "False";
+}
 }  // namespace
 
 void MobileDebugger::Start() {

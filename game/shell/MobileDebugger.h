@@ -12,13 +12,13 @@ class ParkingSystem;
 class Text;
 
 class MobileDebugger : public Component {
-public:
+  public:
     GameObject* carsParent = nullptr;
 
     void Start() override;
     void Update() override;
 
-private:
+  private:
     ParkingSystem* car = nullptr;
     Text* text_ = nullptr;
     std::string line_;

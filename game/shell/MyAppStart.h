@@ -14,14 +14,15 @@
 namespace lw {
 
 class MyAppStart : public Component {
-public:
+  public:
     static inline std::string appKey;
     static inline InstanceSlot<MyAppStart> instance;
 
     static constexpr std::string_view kBadKeyLog =
         "Ads: the application key must be 8 lowercase hexadecimal characters; the ad service is not started.";
 
-    static constexpr std::string_view kDuplicateLog = "Ads: a keeper is already running; the new copy is removed.";
+    static constexpr std::string_view kDuplicateLog =
+        "Ads: a keeper is already running; the new copy is removed.";
 
     static bool IsValidAppKey(std::string_view key);
 

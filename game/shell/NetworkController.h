@@ -9,7 +9,7 @@ namespace lw {
 class GameObject;
 
 class NetworkController : public Component {
-public:
+  public:
     static inline InstanceSlot<NetworkController> Instance;
 
     GameObject* networkErrorPanel = nullptr;

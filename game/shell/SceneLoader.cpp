@@ -23,7 +23,9 @@ Routine LoadRoutine(SceneLoader* loader, std::shared_ptr<AsyncOperation> load) {
 }
 }  // namespace
 
-float SceneLoader::BarValue(float progress) { return Clamp01(progress / 0.9f); }
+float SceneLoader::BarValue(float progress) {
+    return Clamp01(progress / 0.9f);
+}
 
 std::string SceneLoader::ProgressText(std::string_view loading, float barValue) {
     std::string s(loading);

@@ -14,7 +14,7 @@ class Slider;
 class Text;
 
 class SceneLoader {
-public:
+  public:
     GameObject* loadingScreen = nullptr;
     Slider* loadingSlider = nullptr;
     Image* carLoadingIcon = nullptr;  // optional (the drift results have none)
@@ -31,7 +31,6 @@ public:
     static std::string ProgressText(std::string_view loading, float barValue);
     // Writes the three displays for a load progress.
     void ShowProgress(float progress);
-
 };
 
 }  // namespace lw

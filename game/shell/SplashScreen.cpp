@@ -6,7 +6,9 @@
 
 namespace lw {
 
-void SplashScreen::Start() { StartRoutine(LoadMenu()); }
+void SplashScreen::Start() {
+    StartRoutine(LoadMenu());
+}
 
 Routine SplashScreen::LoadMenu() {
     co_await WaitSeconds{kDelay};

@@ -10,7 +10,7 @@ class Slider;
 class Text;
 
 class SplashScreen : public Component {
-public:
+  public:
     static constexpr float kDelay = 0.05f;  // seconds on the scaled clock
     static constexpr int kMenuScene = 1;
 
@@ -19,7 +19,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     Routine LoadMenu();
 };
 

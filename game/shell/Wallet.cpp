@@ -39,20 +39,24 @@ void Wallet::ReadStartingFigures() {
     virtualGold = Prefs::GetInt(kGold, 0);
 }
 
-double Wallet::ShownMoney() const { return Shown(virtualMoney, money); }
-double Wallet::ShownGold() const { return Shown(virtualGold, gold); }
+double Wallet::ShownMoney() const {
+    return Shown(virtualMoney, money);
+}
+double Wallet::ShownGold() const {
+    return Shown(virtualGold, gold);
+}
 
 void Wallet::SetMoneyAndGold() {
     money = Prefs::GetInt(kMoney, 0);
     gold = Prefs::GetInt(kGold, 0);
     if (moneyText) {
         size_t n = ShowsBalance(virtualMoney, money) ? FormatGroupedTo(buffer_, sizeof buffer_, money)
-                                                            : FormatGroupedTo(buffer_, sizeof buffer_, virtualMoney);
+                                                     : FormatGroupedTo(buffer_, sizeof buffer_, virtualMoney);
         moneyText->SetText(std::string_view(buffer_, n < sizeof buffer_ ? n : sizeof buffer_ - 1));
     }
     if (goldText) {
         size_t n = ShowsBalance(virtualGold, gold) ? FormatGroupedTo(buffer_, sizeof buffer_, gold)
-                                                          : FormatGroupedTo(buffer_, sizeof buffer_, virtualGold);
+                                                   : FormatGroupedTo(buffer_, sizeof buffer_, virtualGold);
         goldText->SetText(std::string_view(buffer_, n < sizeof buffer_ ? n : sizeof buffer_ - 1));
     }
 }
@@ -84,8 +88,8 @@ void Wallet::PlayCount(std::string_view type, bool lose, int amount) {
     Tweens::Kill(running);
     *figure = from;
     running = Tweens::FromTo(
-        owner_, [figure, from, to](float p) { *figure = p == 1.0f ? to : from + (to - from) * p; }, 0.0f, 1.0f,
-        kCountSeconds);
+        owner_, [figure, from, to](float p) { *figure = p == 1.0f ? to : from + (to - from) * p; }, 0.0f,
+        1.0f, kCountSeconds);
 }
 
 void Wallet::MoneyTransaction(std::string_view type, bool lose, int amount) {

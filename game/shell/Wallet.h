@@ -18,7 +18,7 @@ class Text;
 class Tween;
 
 class Wallet {
-public:
+  public:
     static constexpr float kCountSeconds = 1.0f;
 
     explicit Wallet(Component& owner) : owner_(owner) {}
@@ -60,7 +60,7 @@ public:
     // Saturating change of a balance.
     static int Apply(int balance, bool lose, int amount);
 
-private:
+  private:
     Component& owner_;
     Handle<Tween> moneyCount_;
     Handle<Tween> goldCount_;

@@ -24,11 +24,13 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 
 class AnalyticsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         recorder = std::make_shared<AnalyticsRecorder>();
         AnalyticsServices::Install(recorder, recorder);
-        engine.AddScene("a", [this](Scene& s) { manager = s.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>(); });
+        engine.AddScene("a", [this](Scene& s) {
+            manager = s.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
+        });
         engine.LoadSceneNow(0);
         engine.Tick(kDt);
     }
@@ -121,7 +123,7 @@ TEST(JsonLinesAnalyticsTest, AFileThatCannotBeOpenedLeavesTheLogAndTheListener) 
 
 // The ad network in a bare engine.
 class AdNetworkTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         network = std::make_unique<LocalAdNetwork>(AdsMode::Simulate);
         network->Attach(engine);

@@ -33,8 +33,12 @@ TEST(LevelRewardLabel, OneLeadingSymbolThenABritishNumber) {
     };
     const Case cases[] = {
         {"$1,500", 1500},
-        {"\xE2\x82\xAC" "2,250", 2250},  // the euro sign is three bytes: all of them are the symbol
-        {"\xC2\xA3" "7", 7},             // the pound sign, two bytes
+        {"\xE2\x82\xAC"
+         "2,250",
+         2250},  // the euro sign is three bytes: all of them are the symbol
+        {"\xC2\xA3"
+         "7",
+         7},  // the pound sign, two bytes
         {"$12,000", 12000},
         {"$1,000.00", 1000},
         {"$ 800 ", 800},
@@ -55,7 +59,7 @@ TEST(LevelRewardLabel, OneLeadingSymbolThenABritishNumber) {
 
 // Records what the game asks of the ad service.
 class FakeAds final : public AdService {
-public:
+  public:
     std::string GetAdvertiserId() override { return "test"; }
     void ValidateIntegration() override {}
     void Init(std::string_view) override {}
@@ -72,7 +76,7 @@ public:
 // The menu object with the hub and the level selection, three level buttons and the free-mode button,
 // whose badge sits inside the mode-selection menu.
 class LevelSelection : public ::testing::Test {
-protected:
+  protected:
     LevelSelection() {
         store.OpenInMemory();
         Prefs::Use(&store);

@@ -26,7 +26,7 @@ namespace {
 constexpr float kDt = 1.0f / 60.0f;
 
 class GameStart : public ::testing::Test {
-protected:
+  protected:
     GameStart() {
         store.OpenInMemory();
         Prefs::Use(&store);
@@ -104,13 +104,14 @@ TEST_F(GameStart, ALanguageChangeRestartsAtTheSplashWithOneKeeper) {
 }
 
 TEST(AppKey, EightLowercaseHexCharactersOnly) {
-    for (const char* good : {"5e1f0c7a", "00000000", "abcdef12"}) EXPECT_TRUE(MyAppStart::IsValidAppKey(good)) << good;
+    for (const char* good : {"5e1f0c7a", "00000000", "abcdef12"})
+        EXPECT_TRUE(MyAppStart::IsValidAppKey(good)) << good;
     for (const char* bad : {"", "5e1f0c7", "5e1f0c7a0", "5E1F0C7A", "5e1f0c7g", "5e1f 0c7", "5e1f0c7\n"})
         EXPECT_FALSE(MyAppStart::IsValidAppKey(bad)) << bad;
 }
 
 class KeyRecordingAds final : public AdService {
-public:
+  public:
     std::string GetAdvertiserId() override { return "id"; }
     void ValidateIntegration() override { calls += "validate;"; }
     void Init(std::string_view key) override { calls += "init " + std::string(key) + ";"; }
@@ -137,7 +138,8 @@ TEST(AppKey, TheKeeperStartsTheServiceOnlyWithAWellFormedKey) {
         MyAppStart::appKey = c.key;
         {
             Engine engine;
-            engine.AddScene("first", [](Scene& s) { s.CreateObject("MyAppStart")->AddComponent<MyAppStart>(); });
+            engine.AddScene("first",
+                            [](Scene& s) { s.CreateObject("MyAppStart")->AddComponent<MyAppStart>(); });
             engine.LoadSceneNow(0);
             engine.Tick(kDt);
         }

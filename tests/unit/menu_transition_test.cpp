@@ -68,7 +68,7 @@ TEST(MenuTransitionTable, EveryRowAndTheCatchAllsMatchInOrder) {
 
 // A hub with its menus and nothing else (no wallet texts, no sounds): the transitions alone.
 class HubTransitions : public ::testing::Test {
-protected:
+  protected:
     HubTransitions() {
         store.OpenInMemory();
         Prefs::Use(&store);

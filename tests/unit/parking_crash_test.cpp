@@ -9,7 +9,7 @@ namespace lw::testing {
 namespace {
 
 class CrashTest : public ParkingSceneTest {
-protected:
+  protected:
     void SetUp() override {
         ParkingSceneTest::SetUp();
         obstacle = engine().scene().CreateObject("testObstacle");

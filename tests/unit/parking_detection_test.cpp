@@ -9,7 +9,7 @@ namespace lw::testing {
 namespace {
 
 class ParkingDetectionTest : public ParkingSceneTest {
-protected:
+  protected:
     void SetUp() override {
         ParkingSceneTest::SetUp();
         Load(3);  // level 3: its first area is offered
@@ -40,13 +40,14 @@ TEST_F(ParkingDetectionTest, EachStandingShowsItsSignAndTexture) {
     const StandCase cases[] = {
         {"stopped clear of the borders", false, 0.0f, ParkingSystem::State::Ready, "parking_completed", false,
          false, true},
-        {"speed exactly 1 counts as stopped", false, 1.0f, ParkingSystem::State::Ready, "parking_completed", false,
-         false, true},
-        {"moving at 1.5", false, 1.5f, ParkingSystem::State::SlowDown, "parking_completed", false, true, false},
-        {"touching border 3 while stopped", true, 0.0f, ParkingSystem::State::ParkBetter, "parking_inprogress",
-         true, false, false},
-        {"touching border 3 while moving", true, 12.0f, ParkingSystem::State::ParkBetter, "parking_inprogress",
-         true, false, false},
+        {"speed exactly 1 counts as stopped", false, 1.0f, ParkingSystem::State::Ready, "parking_completed",
+         false, false, true},
+        {"moving at 1.5", false, 1.5f, ParkingSystem::State::SlowDown, "parking_completed", false, true,
+         false},
+        {"touching border 3 while stopped", true, 0.0f, ParkingSystem::State::ParkBetter,
+         "parking_inprogress", true, false, false},
+        {"touching border 3 while moving", true, 12.0f, ParkingSystem::State::ParkBetter,
+         "parking_inprogress", true, false, false},
     };
     Gear(1.0f);  // drive: nothing may count during this table
     for (const StandCase& c : cases) {
@@ -143,8 +144,8 @@ TEST_F(ParkingDetectionTest, OtherNamesAndTagsChangeNoFlag) {
     tagged->tag = "insideParkingArea";
     for (GameObject* o : {fifth, lower, tagged}) parking()->OnTriggerEnter(*o);
     Frames(1);
-    EXPECT_FALSE(parking()->isInside || parking()->isHitting1 || parking()->isHitting2 || parking()->isHitting3 ||
-                 parking()->isHitting4 || parking()->isHittingAll);
+    EXPECT_FALSE(parking()->isInside || parking()->isHitting1 || parking()->isHitting2 ||
+                 parking()->isHitting3 || parking()->isHitting4 || parking()->isHittingAll);
     // Each border name sets its own flag.
     Enter("OutsideParkingArea1");
     Enter("OutsideParkingArea4");
@@ -163,7 +164,8 @@ TEST_F(ParkingDetectionTest, ACarPlacedInsideItsAreaTouchesTheInnerVolumeAndNoBo
     EXPECT_FALSE(parking()->isHittingAll);
     EXPECT_EQ(parking()->state(), ParkingSystem::State::Ready);
     // Moved half its length forward it crosses the front border.
-    car()->transform.SetPosition(area->transform.position() + area->transform.forward() * 2.5f + Vec3{0, 0.05f, 0});
+    car()->transform.SetPosition(area->transform.position() + area->transform.forward() * 2.5f +
+                                 Vec3{0, 0.05f, 0});
     Seconds(0.3f);
     EXPECT_TRUE(parking()->isHitting1);
     EXPECT_EQ(parking()->state(), ParkingSystem::State::ParkBetter);

@@ -16,7 +16,7 @@ std::shared_ptr<Language> Table(std::string name, std::string drive) {
 }
 
 class LanguageChoiceTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         store.OpenInMemory();
         Prefs::Use(&store);
@@ -31,8 +31,9 @@ protected:
 TEST_F(LanguageChoiceTest, TheDeviceLanguageChoosesUnlessAChoiceIsSaved) {
     EXPECT_EQ(LanguageManager::StartupLanguageName("Portuguese"), "ENG");
     EXPECT_EQ(LanguageManager::StartupLanguageName("Turkish"), "TUR");
-    for (auto [system, code] : {std::pair{"Arabic", "ARA"}, std::pair{"French", "FRE"}, std::pair{"German", "GER"},
-                                std::pair{"Russian", "RUS"}, std::pair{"Spanish", "SPA"}})
+    for (auto [system, code] :
+         {std::pair{"Arabic", "ARA"}, std::pair{"French", "FRE"}, std::pair{"German", "GER"},
+          std::pair{"Russian", "RUS"}, std::pair{"Spanish", "SPA"}})
         EXPECT_EQ(LanguageManager::CodeForSystemLanguage(system), code);
     Prefs::SetString("Language", "ENG");
     EXPECT_EQ(LanguageManager::StartupLanguageName("Turkish"), "ENG");
@@ -68,14 +69,16 @@ TEST_F(ParkingLabelsTest, TheSceneLabelsComeFromTheActiveTable) {
     Load(2);
     EXPECT_EQ(TextOf("canvas/hud/matchBetter/matchBetterLabel"), "PARK BETTER");
     EXPECT_EQ(TextOf("canvas/hud/slowDownSign/slowDown"), "SLOW DOWN");
-    EXPECT_EQ(TextOf("canvas/levelCompletedMenu/levelCompletedPanel/nextLevelButton/nextLevel"), "NEXT LEVEL");
+    EXPECT_EQ(TextOf("canvas/levelCompletedMenu/levelCompletedPanel/nextLevelButton/nextLevel"),
+              "NEXT LEVEL");
     EXPECT_EQ(TextOf("canvas/gameOverMenu/gameOverPanel/continueFreeButton/continueFree"), "CONTINUE FREE");
     EXPECT_EQ(TextOf("canvas/gameOverMenu/gameOverPanel/skipLevelButton_GO/skipLevel"), "SKIP LEVEL");
     EXPECT_EQ(TextOf("canvas/pauseMenu/pausePanel/skipLevelButton/skipLevelPause"), "SKIP LEVEL");
     EXPECT_EQ(TextOf("canvas/pauseMenu/pausePanel/gamePaused"), "GAME PAUSED");
     EXPECT_EQ(TextOf("canvas/testDrivePanel/testDriveBanner/testDrive"), "*TEST DRIVE*");
     EXPECT_EQ(TextOf("canvas/settingsMenu/settingsPanel/graphics"), LanguageManager::Current().graphics);
-    EXPECT_EQ(TextOf("canvas/gameOverMenu/gameOverHeader/gameOverHeaderText"), "OOPS! IT LOOKS LIKE YOU HAVE CRASHED.");
+    EXPECT_EQ(TextOf("canvas/gameOverMenu/gameOverHeader/gameOverHeaderText"),
+              "OOPS! IT LOOKS LIKE YOU HAVE CRASHED.");
 }
 
 TEST_F(ParkingLabelsTest, TipsShowTheirNumberFromOne) {
@@ -85,7 +88,8 @@ TEST_F(ParkingLabelsTest, TipsShowTheirNumberFromOne) {
     EXPECT_EQ(TextOf("canvas/loadingScreen/tipsHeader"), "TIPS #1");
     EXPECT_EQ(TextOf("canvas/loadingScreen/tip"), LanguageManager::Current().tips[0]);
     tips->ShowTip(99);
-    EXPECT_EQ(TextOf("canvas/loadingScreen/tipsHeader"), "TIPS #1") << "an index outside the table shows nothing";
+    EXPECT_EQ(TextOf("canvas/loadingScreen/tipsHeader"), "TIPS #1")
+        << "an index outside the table shows nothing";
 }
 
 TEST_F(ParkingLabelsTest, TheTutorialRunsOnLevelOneOnly) {

@@ -14,9 +14,10 @@ namespace lw::testing {
 namespace {
 
 class OutcomeTest : public ParkingSceneTest {
-protected:
+  protected:
     const std::string money = "canvas/topPanel/moneyPill/moneyText";
-    const std::string x3Text = "canvas/levelCompletedMenu/levelCompletedPanel/x3MoreRewardButton/x3MoreRewardText";
+    const std::string x3Text =
+        "canvas/levelCompletedMenu/levelCompletedPanel/x3MoreRewardButton/x3MoreRewardText";
     const std::string rewardText = "canvas/levelCompletedMenu/levelCompletedPanel/rewardText";
     bool Interactable(GameObject* o) { return o->GetComponent<Button>()->interactable; }
 };
@@ -32,7 +33,8 @@ TEST_F(OutcomeTest, TheRewardIsStoredAtTheWinAndCountedASecondLater) {
     EXPECT_EQ(TextOf(money), "10,000") << "the figure waits for the count";
     Seconds(1.5f);
     EXPECT_EQ(TextOf(rewardText), "Reward : 1500");
-    EXPECT_EQ(TextOf("canvas/levelCompletedMenu/levelCompletedHeader/levelCompletedHeaderText"), "LEVEL COMPLETED");
+    EXPECT_EQ(TextOf("canvas/levelCompletedMenu/levelCompletedHeader/levelCompletedHeaderText"),
+              "LEVEL COMPLETED");
     EXPECT_EQ(TextOf("canvas/levelCompletedMenu/levelCompletedPanel/congratulationsText"),
               "CONGRATULATIONS! You are making progress on being a real Lotwright.");
     Seconds(0.6f);
@@ -105,7 +107,8 @@ TEST_F(OutcomeTest, NextLevelShowsAnInterstitialExceptAfterLevelOneOrATripledRew
         bool tripled;
         bool interstitial;
     };
-    for (Case c : {Case{1, false, false}, Case{2, false, true}, Case{2, true, false}, Case{33, false, true}}) {
+    for (Case c :
+         {Case{1, false, false}, Case{2, false, true}, Case{2, true, false}, Case{33, false, true}}) {
         SCOPED_TRACE(c.level);
         Load(c.level);
         Seconds(1.0f);  // the parking detection has loaded an interstitial by now

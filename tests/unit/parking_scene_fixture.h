@@ -33,7 +33,7 @@ namespace lw::testing {
 inline constexpr float kFrame = 1.0f / 60.0f;
 
 class ParkingSceneTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Log::SetEcho(false);
         Log::ClearCaptured();
@@ -105,7 +105,7 @@ protected:
     std::shared_ptr<AnalyticsRecorder> recorder;
     LocalAdNetwork* ads = nullptr;
 
-private:
+  private:
     PrefsStore store_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PhysicsWorld> physics_;

@@ -36,13 +36,15 @@ TEST_F(ParkingSequenceTest, FreeModeAndTestDriveUseTheirMarkersAndCars) {
     Prefs::SetInt("TestDriveCar", 4);
     Load(-2, 1);
     EXPECT_EQ(car(), Find("cars")->child(4));
-    EXPECT_LT(Distance(car()->transform.position(), Find("testDriveSpawnTransform")->transform.position()), 0.3f);
+    EXPECT_LT(Distance(car()->transform.position(), Find("testDriveSpawnTransform")->transform.position()),
+              0.3f);
     EXPECT_FALSE(Active("canvas/hud/crash_parkingAreaDisplayer"));
     EXPECT_EQ(detection()->parkingAreasController, nullptr);
 
     Load(-1, 1);
     EXPECT_EQ(car(), Find("cars")->child(1));
-    EXPECT_LT(Distance(car()->transform.position(), Find("freeModeSpawnTransform")->transform.position()), 0.3f);
+    EXPECT_LT(Distance(car()->transform.position(), Find("freeModeSpawnTransform")->transform.position()),
+              0.3f);
     EXPECT_FALSE(level()->enabled()) << "free mode switches the parking sequence off";
     EXPECT_FALSE(detection()->enabled());
     // A parking reported here counts nothing.

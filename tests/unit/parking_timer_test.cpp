@@ -33,7 +33,7 @@ TEST(TimerText, MinutesAndSecondsAlwaysTwoDigitsAndSecondsNeverSixty) {
 }
 
 class TimedLevelTest : public ParkingSceneTest {
-protected:
+  protected:
     const std::string timer = "canvas/hud/timeDisplayer/timerText";
     const std::string header = "canvas/gameOverMenu/gameOverHeader/gameOverHeaderText";
 };

@@ -25,7 +25,7 @@ struct WalletOwner : Component {
 };
 
 class WalletTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         store.OpenInMemory();
         Prefs::Use(&store);
@@ -120,7 +120,8 @@ TEST_F(WalletTest, OtherTypeStringsDoNothing) {
     Prefs::SetInt("Money", 500);
     Prefs::SetInt("Gold", 50);
     Start();
-    for (const char* type : {"money", "GOLD", "Coins", "", "Money "}) wallet().MoneyTransaction(type, false, 10);
+    for (const char* type : {"money", "GOLD", "Coins", "", "Money "})
+        wallet().MoneyTransaction(type, false, 10);
     Seconds(1.1f);
     EXPECT_EQ(Prefs::GetInt("Money", 0), 500);
     EXPECT_EQ(Prefs::GetInt("Gold", 0), 50);

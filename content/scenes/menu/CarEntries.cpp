@@ -28,8 +28,9 @@ Catalogue& Loaded(const std::string& contentDir) {
     for (const CarSpec& spec : catalogue.specs) {
         auto car = std::make_shared<Car>();
         car->name = spec.name;
-        car->carPurchaseType = spec.carPurchaseType == CarSpec::CarPurchaseType::Gold ? Car::CarPurchaseType::Gold
-                                                                                       : Car::CarPurchaseType::Money;
+        car->carPurchaseType = spec.carPurchaseType == CarSpec::CarPurchaseType::Gold
+                                   ? Car::CarPurchaseType::Gold
+                                   : Car::CarPurchaseType::Money;
         car->price = spec.price;
         car->acceleration = spec.acceleration;
         car->maxSpeed = spec.maxSpeed;
@@ -51,7 +52,9 @@ const CarSpec* SpecOf(const Catalogue& c, const CarPtr& car) {
 
 }  // namespace
 
-const std::vector<CarPtr>& CarEntries(const std::string& contentDir) { return Loaded(contentDir).cars; }
+const std::vector<CarPtr>& CarEntries(const std::string& contentDir) {
+    return Loaded(contentDir).cars;
+}
 
 GameObject* BuildShowCar(GameObject* parent, const CarPtr& car, const std::string& contentDir) {
     GameObject* root = parent->CreateChild(car->name);
@@ -64,7 +67,8 @@ GameObject* BuildShowCar(GameObject* parent, const CarPtr& car, const std::strin
     const float wheel = 0.66f;
 
     GameObject* body = root->CreateChild("body");
-    body->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{width, height * 0.5f, length}, car->bodyMaterial);
+    body->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{width, height * 0.5f, length},
+                                     car->bodyMaterial);
     body->transform.localPosition = {0, wheel * 0.35f, 0};
     GameObject* cabin = root->CreateChild("cabin");
     cabin->AddComponent<MeshRenderer>(MeshKind::CarCabin, Vec3{width * 0.86f, height * 0.42f, length * 0.52f},

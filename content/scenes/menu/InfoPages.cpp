@@ -46,7 +46,8 @@ void BuildAboutUs(MenuBuild& m, const MenuLinks& links) {
     m.hub->aboutUsMenu = page;
     Backdrop(page, "backdrop", colors::kBackdrop);
     m.labels->aboutUsHeader = Header(page, "aboutUsHeader", m.lang.aboutUsHeader);
-    GameObject* box = &Panel(page, "credits", at::kCenter, {0, -60}, {1400, 720}, colors::kPanel)->gameObject();
+    GameObject* box =
+        &Panel(page, "credits", at::kCenter, {0, -60}, {1400, 720}, colors::kPanel)->gameObject();
     auto line = [&](std::string name, const std::string& role, const std::string& person, float y) {
         Text* t = Label(box, name, role, at::kTop, {-380, y}, {720, 80}, 34, {1, 1, 1, 0.8f},
                         TextAlignment::MiddleRight);
@@ -66,13 +67,14 @@ void BuildAboutUs(MenuBuild& m, const MenuLinks& links) {
     float x = -260;
     for (const MenuLinks::Credit& c : links.credits) {
         hub->contactUrls[c.type] = c.url;
-        Button* b = MakeButton(box, "contact" + c.type, at::kTop, {x, -570}, {460, 100}, colors::kBlue, c.name, 38);
+        Button* b =
+            MakeButton(box, "contact" + c.type, at::kTop, {x, -570}, {460, 100}, colors::kBlue, c.name, 38);
         const std::string type = c.type;
         b->onClick.Add([hub, type] { hub->ContactUs(type); });
         x += 520;
     }
-    m.labels->copyright = Label(page, "copyright", m.lang.copyright, at::kBottom, {0, 50}, {1600, 50}, 28,
-                                {1, 1, 1, 0.6f});
+    m.labels->copyright =
+        Label(page, "copyright", m.lang.copyright, at::kBottom, {0, 50}, {1600, 50}, 28, {1, 1, 1, 0.6f});
     BindMenuChange(m, BackButton(page), "mainmenu", "aboutusmenu", "MainMenu");
 }
 
@@ -83,20 +85,22 @@ void BuildDailyRewards(MenuBuild& m) {
     m.labels->dailyRewardsHeader = Header(page, "dailyRewardsHeader", m.lang.dailyRewards);
     GameObject* days = Node(page, "days", at::kCenter, {0, 0}, {1700, 420});
     for (int d = 0; d < 7; ++d) {
-        GameObject* day = &Panel(days, "Day " + std::to_string(d + 1), at::kCenter,
-                                 {-720.0f + 240.0f * static_cast<float>(d), 0}, {210, 300}, colors::kPanelLight)
-                               ->gameObject();
+        GameObject* day =
+            &Panel(days, "Day " + std::to_string(d + 1), at::kCenter,
+                   {-720.0f + 240.0f * static_cast<float>(d), 0}, {210, 300}, colors::kPanelLight)
+                 ->gameObject();
         Label(day, "day", std::to_string(d + 1), at::kTop, {0, -50}, {200, 70}, 52, colors::kWhite,
               TextAlignment::MiddleCenter, true);
         Icon(day, "icon", d % 2 ? "ui_gem" : "ui_coin", at::kCenter, {0, -20}, 100);
     }
     // The claim pop-up.
-    GameObject* popUp = &Panel(page, "rewardPopUp", at::kCenter, {0, -20}, {900, 480}, colors::kPanel)->gameObject();
+    GameObject* popUp =
+        &Panel(page, "rewardPopUp", at::kCenter, {0, -20}, {900, 480}, colors::kPanel)->gameObject();
     popUp->SetActive(false);
-    m.labels->congratulations = Label(popUp, "congratulations", m.lang.congrats_short, at::kTop, {0, -100}, {800, 90},
-                                      56, colors::kYellow, TextAlignment::MiddleCenter, true);
-    m.labels->collect = ButtonText(
-        MakeButton(popUp, "collectButton", at::kBottom, {0, 100}, {380, 120}, colors::kGreen, m.lang.collect, 50));
+    m.labels->congratulations = Label(popUp, "congratulations", m.lang.congrats_short, at::kTop, {0, -100},
+                                      {800, 90}, 56, colors::kYellow, TextAlignment::MiddleCenter, true);
+    m.labels->collect = ButtonText(MakeButton(popUp, "collectButton", at::kBottom, {0, 100}, {380, 120},
+                                              colors::kGreen, m.lang.collect, 50));
     BindMenuChange(m, BackButton(page), "mainmenu", "dailyrewardsmenu", "MainMenu");
 }
 
@@ -105,8 +109,9 @@ void BuildChests(MenuBuild& m) {
     m.hub->chestMenu = page;
     Backdrop(page, "backdrop", colors::kBackdrop);
     for (int i = 0; i < 2; ++i) {
-        Button* chest = MakeButton(page, i == 0 ? "silverChest" : "goldChest", at::kCenter, {i == 0 ? -330.0f : 330.0f, 0},
-                                   {520, 520}, i == 0 ? colors::kGrey : colors::kOrange);
+        Button* chest =
+            MakeButton(page, i == 0 ? "silverChest" : "goldChest", at::kCenter,
+                       {i == 0 ? -330.0f : 330.0f, 0}, {520, 520}, i == 0 ? colors::kGrey : colors::kOrange);
         Icon(&chest->gameObject(), "icon", "ui_star", at::kCenter, {0, 40}, 260, colors::kYellow);
         Label(&chest->gameObject(), "timer", "", at::kBottom, {0, 70}, {480, 70}, 44, colors::kWhite,
               TextAlignment::MiddleCenter, true);
@@ -125,23 +130,25 @@ Button* SocialButton(GameObject* page, std::string name, float y, Color color, c
                         TextAlignment::MiddleLeft, true);
     *longLabel = Label(o, "long", longText, at::kLeft, {330, -40}, {600, 60}, 32, {1, 1, 1, 0.85f},
                        TextAlignment::MiddleLeft);
-    *taken = Label(o, "alreadyTaken", lang.alreadyTaken, at::kRight, {-300, 0}, {560, 150}, 30, colors::kYellow);
+    *taken =
+        Label(o, "alreadyTaken", lang.alreadyTaken, at::kRight, {-300, 0}, {560, 150}, 30, colors::kYellow);
     (*taken)->gameObject().SetActive(false);
     *problem = Label(o, "connectionProblem", lang.connectionProblem, at::kRight, {-300, 0}, {560, 150}, 30,
                      colors::kRed);
     (*problem)->gameObject().SetActive(false);
     if (moneyBadge) {
-        GameObject* money = &Panel(o, "money", at::kRight, {-380, 0}, {230, 90}, colors::kShade)->gameObject();
+        GameObject* money =
+            &Panel(o, "money", at::kRight, {-380, 0}, {230, 90}, colors::kShade)->gameObject();
         Icon(money, "icon", "ui_coin", at::kLeft, {45, 0}, 64);
-        Label(money, "amount", "+5000", at::kRight, {-80, 0}, {150, 80}, 38, colors::kWhite, TextAlignment::MiddleCenter,
-              true);
+        Label(money, "amount", "+5000", at::kRight, {-80, 0}, {150, 80}, 38, colors::kWhite,
+              TextAlignment::MiddleCenter, true);
         *moneyBadge = money;
     }
     if (goldBadge) {
         GameObject* gold = &Panel(o, "gold", at::kRight, {-130, 0}, {230, 90}, colors::kShade)->gameObject();
         Icon(gold, "icon", "ui_gem", at::kLeft, {45, 0}, 64);
-        Label(gold, "amount", "+50", at::kRight, {-80, 0}, {150, 80}, 38, colors::kWhite, TextAlignment::MiddleCenter,
-              true);
+        Label(gold, "amount", "+50", at::kRight, {-80, 0}, {150, 80}, 38, colors::kWhite,
+              TextAlignment::MiddleCenter, true);
         *goldBadge = gold;
     }
     return b;
@@ -157,22 +164,24 @@ void BuildFreeRewards(MenuBuild& m, const MenuLinks& links) {
     Header(page, "freeRewardsHeader", m.lang.freeRewards);
     LanguageElements_MainMenu* l = m.labels;
     hub->instagram = SocialButton(page, "instagram", 230, colors::kPurple, m.lang.follow, m.lang.follow_long,
-                                  &l->follow, &l->follow_long, &l->alreadyTakenFollow, &l->connectionProblemFollow,
-                                  &hub->instaMoney, &hub->instaGold, m.lang);
-    hub->youtubeButton = SocialButton(page, "youtubeButton", 10, colors::kRed, m.lang.subscribe,
-                                      m.lang.subscribe_long, &l->subscribe, &l->subscribe_long,
-                                      &l->alreadyTakenDownload, &l->connectionProblemDownload, &hub->youtubeMoney,
-                                      &hub->youtubeGold, m.lang);
+                                  &l->follow, &l->follow_long, &l->alreadyTakenFollow,
+                                  &l->connectionProblemFollow, &hub->instaMoney, &hub->instaGold, m.lang);
+    hub->youtubeButton =
+        SocialButton(page, "youtubeButton", 10, colors::kRed, m.lang.subscribe, m.lang.subscribe_long,
+                     &l->subscribe, &l->subscribe_long, &l->alreadyTakenDownload,
+                     &l->connectionProblemDownload, &hub->youtubeMoney, &hub->youtubeGold, m.lang);
     Text* unusedTaken = nullptr;
     Text* unusedProblem = nullptr;
-    hub->watchAD = SocialButton(page, "watchAD", -210, colors::kGreen, m.lang.watchVideo, m.lang.watchVideo_long,
-                                &l->watchVideo, &l->watchVideo_long, &unusedTaken, &unusedProblem, nullptr, nullptr,
-                                m.lang);
+    hub->watchAD = SocialButton(page, "watchAD", -210, colors::kGreen, m.lang.watchVideo,
+                                m.lang.watchVideo_long, &l->watchVideo, &l->watchVideo_long, &unusedTaken,
+                                &unusedProblem, nullptr, nullptr, m.lang);
     Icon(&hub->watchAD->gameObject(), "icon", "ui_play", at::kRight, {-200, 0}, 110);
-    GameObject* banner = &Panel(page, "downloadBanner", at::kBottom, {0, 110}, {1300, 110}, colors::kPanel)->gameObject();
-    l->download = Label(banner, "download", m.lang.download, at::kLeft, {180, 0}, {320, 80}, 40, colors::kYellow,
-                        TextAlignment::MiddleLeft, true);
-    l->download_long = Label(banner, "download_long", m.lang.download_long, at::kRight, {-420, 0}, {760, 80}, 34);
+    GameObject* banner =
+        &Panel(page, "downloadBanner", at::kBottom, {0, 110}, {1300, 110}, colors::kPanel)->gameObject();
+    l->download = Label(banner, "download", m.lang.download, at::kLeft, {180, 0}, {320, 80}, 40,
+                        colors::kYellow, TextAlignment::MiddleLeft, true);
+    l->download_long =
+        Label(banner, "download_long", m.lang.download_long, at::kRight, {-420, 0}, {760, 80}, 34);
     BindMenuChange(m, BackButton(page), "mainmenu", "freerewardmenu", "MainMenu");
 }
 

@@ -15,7 +15,7 @@ class Animator;
 class GameObject;
 
 class MenuAnimations : public Component {
-public:
+  public:
     static constexpr float kOpenSeconds = 0.2f;
     static constexpr float kCloseSeconds = 0.14f;
 
@@ -26,7 +26,7 @@ public:
     void Attach(Animator& animator);
     void Play(std::string_view trigger);
 
-private:
+  private:
     GameObject* MenuFor(std::string_view prefix) const;
 };
 

@@ -26,7 +26,9 @@ MenuLinks LoadMenuLinks(const std::string& contentDir) {
         Log::Warning("links.json: not a JSON object");
         return cached;
     }
-    auto text = [&j](const char* key) { return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : ""; };
+    auto text = [&j](const char* key) {
+        return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : "";
+    };
     cached.moreGames = text("moreGames");
     cached.instagram = text("instagram");
     cached.youtube = text("youtube");

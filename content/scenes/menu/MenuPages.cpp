@@ -37,23 +37,25 @@ void BuildMainPage(MenuBuild& m) {
 
     Label(content, "title", "LOTWRIGHT", at::kTop, {0, -250}, {1200, 150}, 120, colors::kYellow,
           TextAlignment::MiddleCenter, true);
-    m.labels->stayHome = Label(content, "stayHome", m.lang.stayHome, at::kTop, {0, -345}, {800, 60}, 38,
-                               {1, 1, 1, 0.8f});
+    m.labels->stayHome =
+        Label(content, "stayHome", m.lang.stayHome, at::kTop, {0, -345}, {800, 60}, 38, {1, 1, 1, 0.8f});
 
-    Button* drive = MakeButton(content, "driveButton", at::kCenter, {0, 10}, {640, 220}, colors::kGreen, m.lang.drive, 90);
+    Button* drive = MakeButton(content, "driveButton", at::kCenter, {0, 10}, {640, 220}, colors::kGreen,
+                               m.lang.drive, 90);
     m.labels->drive = ButtonText(drive);
     BindMenuChange(m, drive, "modeselectionmenu", "mainmenu", "ModeSelectionMenu");
-    m.tutorial->arrow = &Icon(content, "arrow", "ui_arrow", at::kCenter, {-430, 10}, 130, colors::kYellow)->gameObject();
+    m.tutorial->arrow =
+        &Icon(content, "arrow", "ui_arrow", at::kCenter, {-430, 10}, 130, colors::kYellow)->gameObject();
 
-    Button* garage = MakeButton(content, "garageButton", at::kCenter, {-470, -300}, {420, 140}, colors::kOrange,
-                                m.lang.garage, 54);
+    Button* garage = MakeButton(content, "garageButton", at::kCenter, {-470, -300}, {420, 140},
+                                colors::kOrange, m.lang.garage, 54);
     m.labels->garage = ButtonText(garage);
     CarSelection* cars = m.garage;
     garage->onClick.Add([cars] { cars->ShowSelectedCar(); });
     BindMenuChange(m, garage, "garagemenu", "mainmenu", "GarageMenu");
 
-    Button* settings = MakeButton(content, "settingsButton", at::kCenter, {0, -300}, {420, 140}, colors::kBlue,
-                                  m.lang.settings, 54);
+    Button* settings = MakeButton(content, "settingsButton", at::kCenter, {0, -300}, {420, 140},
+                                  colors::kBlue, m.lang.settings, 54);
     m.labels->settings = ButtonText(settings);
     BindMenuChange(m, settings, "settingsmenu", "mainmenu", "SettingsMenu");
 
@@ -63,12 +65,12 @@ void BuildMainPage(MenuBuild& m) {
     BindMenuChange(m, about, "aboutusmenu", "mainmenu", "AboutUsMenu");
 
     // Rewards on the left, the maker's page on the right.
-    Button* daily = MakeButton(content, "dailyRewardsButton", at::kLeft, {230, 230}, {360, 130}, colors::kPurple,
-                               m.lang.dailyRewards, 38);
+    Button* daily = MakeButton(content, "dailyRewardsButton", at::kLeft, {230, 230}, {360, 130},
+                               colors::kPurple, m.lang.dailyRewards, 38);
     m.labels->dailyRewards = ButtonText(daily);
     BindMenuChange(m, daily, "dailyrewardsmenu", "mainmenu", "DailyRewardsMenu");
-    m.labels->getYourRewards = Label(content, "getYourRewards", m.lang.getYourReward, at::kLeft, {230, 115}, {420, 60},
-                                     32, colors::kYellow, TextAlignment::MiddleCenter, true);
+    m.labels->getYourRewards = Label(content, "getYourRewards", m.lang.getYourReward, at::kLeft, {230, 115},
+                                     {420, 60}, 32, colors::kYellow, TextAlignment::MiddleCenter, true);
     Button* free = MakeButton(content, "freeRewardsButton", at::kLeft, {230, 20}, {360, 130}, colors::kOrange,
                               m.lang.freeRewards, 38);
     m.labels->freeRewards = ButtonText(free);
@@ -83,7 +85,8 @@ void BuildMainPage(MenuBuild& m) {
     MenuController* hub = m.hub;
     more->onClick.Add([hub] { hub->MoreGames(); });
 
-    Button* exit = MakeButton(content, "exitButton", at::kBottomLeft, {90, 90}, {110, 110}, colors::kGrey, "X", 56);
+    Button* exit =
+        MakeButton(content, "exitButton", at::kBottomLeft, {90, 90}, {110, 110}, colors::kGrey, "X", 56);
     exit->onClick.Add([hub] { hub->ExitGame(); });
 }
 
@@ -112,8 +115,9 @@ void BuildSettingsPage(MenuBuild& m) {
 }
 
 void BuildTopBar(MenuBuild& m) {
-    GameObject* bar = &Panel(m.canvas, "topBar", at::kTop, {0, -60}, {1920, 120}, {0.04f, 0.06f, 0.11f, 0.85f},
-                             "")->gameObject();
+    GameObject* bar =
+        &Panel(m.canvas, "topBar", at::kTop, {0, -60}, {1920, 120}, {0.04f, 0.06f, 0.11f, 0.85f}, "")
+             ->gameObject();
     Wallet& wallet = m.hub->wallet;
     struct Pill {
         const char* prefix;
@@ -129,10 +133,11 @@ void BuildTopBar(MenuBuild& m) {
                                   colors::kPanelLight)
                                 ->gameObject();
         Icon(pill, std::string(p.prefix) + "Icon", p.icon, at::kLeft, {44, 0}, 70);
-        wallet.*p.figure = Label(pill, std::string(p.prefix) + "Text", "00", at::kCenter, {30, 0}, {280, 80}, 46,
-                                 colors::kWhite, TextAlignment::MiddleCenter, true);
-        Text* floating = Label(m.canvas, std::string(p.prefix) + "LoseOrEarnText", "", at::kTopRight,
-                               {p.x + 30, -160}, {300, 70}, 44, colors::kGreen, TextAlignment::MiddleCenter, true);
+        wallet.*p.figure = Label(pill, std::string(p.prefix) + "Text", "00", at::kCenter, {30, 0}, {280, 80},
+                                 46, colors::kWhite, TextAlignment::MiddleCenter, true);
+        Text* floating =
+            Label(m.canvas, std::string(p.prefix) + "LoseOrEarnText", "", at::kTopRight, {p.x + 30, -160},
+                  {300, 70}, 44, colors::kGreen, TextAlignment::MiddleCenter, true);
         floating->color.a = 0;
         wallet.*p.floating = floating;
     }
@@ -156,8 +161,8 @@ void BuildLoadingScreen(MenuBuild& m) {
     Backdrop(screen, "backdrop", colors::kBackdrop);
     Label(screen, "title", "LOTWRIGHT", at::kTop, {0, -260}, {1200, 150}, 110, colors::kYellow,
           TextAlignment::MiddleCenter, true);
-    m.labels->tipsHeader = Label(screen, "tipsHeader", "", at::kCenter, {0, 170}, {900, 70}, 44, colors::kYellow,
-                                 TextAlignment::MiddleCenter, true);
+    m.labels->tipsHeader = Label(screen, "tipsHeader", "", at::kCenter, {0, 170}, {900, 70}, 44,
+                                 colors::kYellow, TextAlignment::MiddleCenter, true);
     m.labels->tip = Label(screen, "tip", "", at::kCenter, {0, 90}, {1400, 90}, 36);
     Image* icon = Icon(screen, "carLoadingIcon", "ui_car", at::kCenter, {0, -90}, 220, colors::kYellow);
     icon->type = ImageType::Filled;

@@ -23,7 +23,8 @@ Bitmap Finish(ImagePainter& p, int border = 0) {
 // A padlock centred at (cx, cy), `s` pixels high.
 void PaintLock(ImagePainter& p, float cx, float cy, float s, Color body, Color hole) {
     const float bw = s * 0.42f, bh = s * 0.30f, by = cy + s * 0.16f;
-    p.Fill([&](float x, float y) { return std::fabs(P::Circle(x, y, cx, by - bh * 0.9f, s * 0.26f)) - s * 0.06f; },
+    p.Fill([&](float x,
+               float y) { return std::fabs(P::Circle(x, y, cx, by - bh * 0.9f, s * 0.26f)) - s * 0.06f; },
            body);
     p.Fill([&](float x, float y) { return P::RoundedRect(x, y, cx, by, bw, bh, s * 0.07f); }, body);
     p.Fill([&](float x, float y) { return P::Circle(x, y, cx, by - s * 0.04f, s * 0.07f); }, hole);
@@ -41,10 +42,16 @@ Bitmap LevelFace(bool locked) {
     ImagePainter p(w, h);
     const Color top = locked ? Color{0.36f, 0.39f, 0.46f, 1} : Color{0.22f, 0.78f, 0.36f, 1};
     const Color low = locked ? Color{0.26f, 0.28f, 0.34f, 1} : Color{0.13f, 0.58f, 0.26f, 1};
-    p.Fill([&](float x, float y) { return P::RoundedRect(x, y, w / 2.0f, h / 2.0f + 4, w / 2.0f - 3, h / 2.0f - 7, 26); },
-           low);
-    p.Fill([&](float x, float y) { return P::RoundedRect(x, y, w / 2.0f, h / 2.0f - 3, w / 2.0f - 3, h / 2.0f - 7, 26); },
-           top);
+    p.Fill(
+        [&](float x, float y) {
+            return P::RoundedRect(x, y, w / 2.0f, h / 2.0f + 4, w / 2.0f - 3, h / 2.0f - 7, 26);
+        },
+        low);
+    p.Fill(
+        [&](float x, float y) {
+            return P::RoundedRect(x, y, w / 2.0f, h / 2.0f - 3, w / 2.0f - 3, h / 2.0f - 7, 26);
+        },
+        top);
     if (locked) PaintLock(p, w / 2.0f, h / 2.0f - 4, 70, {1, 1, 1, 0.9f}, {0.26f, 0.28f, 0.34f, 1});
     return Finish(p);
 }
@@ -77,7 +84,8 @@ Bitmap CarSide() {
     ImagePainter p(192, 96);
     p.Fill([](float x, float y) { return P::RoundedRect(x, y, 96, 56, 88, 18, 10); }, kWhite);
     p.Fill([](float x, float y) { return P::RoundedRect(x, y, 92, 34, 46, 16, 12); }, kWhite);
-    p.Fill([](float x, float y) { return P::RoundedRect(x, y, 92, 36, 38, 10, 6); }, {0.1f, 0.12f, 0.2f, 0.7f});
+    p.Fill([](float x, float y) { return P::RoundedRect(x, y, 92, 36, 38, 10, 6); },
+           {0.1f, 0.12f, 0.2f, 0.7f});
     for (float cx : {46.0f, 146.0f}) {
         p.Fill([&](float x, float y) { return P::Circle(x, y, cx, 74, 17); }, {0.1f, 0.12f, 0.2f, 1});
         p.Fill([&](float x, float y) { return P::Circle(x, y, cx, 74, 7); }, kWhite);
@@ -88,7 +96,11 @@ Bitmap CarSide() {
 Bitmap Play() {
     ImagePainter p(128, 128);
     p.Fill([](float x, float y) { return P::RoundedRect(x, y, 64, 64, 60, 44, 14); }, kWhite);
-    p.Fill([](float x, float y) { return P::Triangle(x, y, {50, 40}, {50, 88}, {90, 64}); }, {0.9f, 0.2f, 0.2f, 1});
+    p.Fill(
+        [](float x, float y) {
+            return P::Triangle(x, y, {50, 40}, {50, 88}, {90, 64});
+        },
+        {0.9f, 0.2f, 0.2f, 1});
     return Finish(p);
 }
 

@@ -47,7 +47,8 @@ Card ModeCard(GameObject* page, std::string name, float x, Color color, const st
 // The unlock badge of a mode card: "TO UNLOCK", a padlock and the price (or a video picture).
 GameObject* UnlockBadge(GameObject* card, std::string name, const Language& lang, std::string price,
                         const char* icon) {
-    GameObject* badge = &Panel(card, std::move(name), at::kBottom, {0, 120}, {340, 170}, colors::kShade)->gameObject();
+    GameObject* badge =
+        &Panel(card, std::move(name), at::kBottom, {0, 120}, {340, 170}, colors::kShade)->gameObject();
     Label(badge, "toUnlock", lang.toUnlock, at::kTop, {0, -34}, {320, 50}, 32, colors::kWhite,
           TextAlignment::MiddleCenter, true);
     Icon(badge, "lock", "ui_lock", at::kBottomLeft, {55, 58}, 62, colors::kYellow);
@@ -102,14 +103,16 @@ void BuildModeSelection(MenuBuild& m) {
     m.tutorial->freeMode = free.button;
     Icon(&free.button->gameObject(), "icon", "ui_pedal_gas", at::kCenter, {0, 40}, 180);
     levels->freeModeButton = &free.button->gameObject();
-    levels->toUnlockFreeMode = UnlockBadge(&free.button->gameObject(), "toUnlockFreeMode", m.lang, "", "ui_play");
+    levels->toUnlockFreeMode =
+        UnlockBadge(&free.button->gameObject(), "toUnlockFreeMode", m.lang, "", "ui_play");
     free.button->onClick.Add([levels] { levels->SelectMode("FreeMode"); });
 
     // A mode still to come: its note blinks when pressed.
-    Button* parkour = MakeButton(page, "parkourDriftButton", at::kBottom, {0, 110}, {560, 100}, colors::kGrey);
+    Button* parkour =
+        MakeButton(page, "parkourDriftButton", at::kBottom, {0, 110}, {560, 100}, colors::kGrey);
     Icon(&parkour->gameObject(), "lock", "ui_lock", at::kLeft, {60, 0}, 64);
-    Text* soon = Label(&parkour->gameObject(), "comingSoon", m.lang.comingSoon, at::kCenter, {30, 0}, {440, 90}, 42,
-                       colors::kYellow, TextAlignment::MiddleCenter, true);
+    Text* soon = Label(&parkour->gameObject(), "comingSoon", m.lang.comingSoon, at::kCenter, {30, 0},
+                       {440, 90}, 42, colors::kYellow, TextAlignment::MiddleCenter, true);
     soon->color.a = 0.35f;  // faint until pressed
     m.hub->comingSoon = soon;
     MenuController* hub = m.hub;
@@ -135,8 +138,8 @@ void BuildParkingModes(MenuBuild& m) {
     const Group groups[] = {
         {"beginnerModeButton", "BeginnerMode", &m.lang.beginnerMode, &LanguageElements_MainMenu::beginnerMode,
          colors::kGreen, "1 - 20", nullptr},
-        {"timeModeButton", "TimeMode", &m.lang.timeMode, &LanguageElements_MainMenu::timeMode, colors::kOrange,
-         "21 - 40", &Tutorial_MainMenu::timeMode},
+        {"timeModeButton", "TimeMode", &m.lang.timeMode, &LanguageElements_MainMenu::timeMode,
+         colors::kOrange, "21 - 40", &Tutorial_MainMenu::timeMode},
         {"expertModeButton", "ExpertMode", &m.lang.expertMode, &LanguageElements_MainMenu::expertMode,
          colors::kRed, "41 - 60", &Tutorial_MainMenu::expertMode},
     };
@@ -178,7 +181,8 @@ void BuildLevelSelection(MenuBuild& m) {
         // Child 0: the reward behind one currency sign; child 1: the name.
         Label(o, "reward", "$" + FormatGrouped(LevelReward(n), Culture::EnglishUS()), at::kBottom, {0, 40},
               {240, 56}, 38, colors::kYellow, TextAlignment::MiddleCenter, true);
-        Label(o, "name", "", at::kTop, {0, -42}, {240, 60}, 40, colors::kWhite, TextAlignment::MiddleCenter, true);
+        Label(o, "name", "", at::kTop, {0, -42}, {240, 60}, 40, colors::kWhite, TextAlignment::MiddleCenter,
+              true);
         button->onClick.Add([levels, n] { levels->SelectLevel(n); });
     }
     BindMenuChange(m, BackButton(page), "parkingmodemenu", "levelselectionmenu", "ParkingModeMenu");
@@ -188,10 +192,11 @@ void BuildFunModeList(MenuBuild& m) {
     GameObject* page = AddMenuPage(m, "funModeMenu", "funmodemenu");
     m.hub->funModeMenu = page;
     Backdrop(page, "backdrop", colors::kBackdrop);
-    m.labels->funModeHeader = Label(page, "funModeHeader", m.lang.funMode, at::kTop, {0, -190}, {1000, 100}, 64,
-                                    colors::kWhite, TextAlignment::MiddleCenter, true);
+    m.labels->funModeHeader = Label(page, "funModeHeader", m.lang.funMode, at::kTop, {0, -190}, {1000, 100},
+                                    64, colors::kWhite, TextAlignment::MiddleCenter, true);
     // The fun levels come with fun mode; until then the list is an empty frame.
-    GameObject* list = &Panel(page, "funLevels", at::kCenter, {0, -80}, {1500, 760}, colors::kPanel)->gameObject();
+    GameObject* list =
+        &Panel(page, "funLevels", at::kCenter, {0, -80}, {1500, 760}, colors::kPanel)->gameObject();
     Label(list, "note", m.lang.comingSoon, at::kCenter, {0, 0}, {1000, 120}, 64, {1, 1, 1, 0.6f},
           TextAlignment::MiddleCenter, true);
     BindMenuChange(m, BackButton(page), "modeselectionmenu", "funmodemenu", "ModeSelectionMenu");

@@ -59,9 +59,9 @@ Image* Panel(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, V
              std::string sprite = "ui_round");
 // A full-size picture behind the rest of its parent.
 Image* Backdrop(GameObject* parent, std::string name, Color color);
-Text* Label(GameObject* parent, std::string name, std::string_view text, Vec2 anchor, Vec2 position, Vec2 size,
-            int fontSize, Color color = colors::kWhite, TextAlignment alignment = TextAlignment::MiddleCenter,
-            bool bold = false);
+Text* Label(GameObject* parent, std::string name, std::string_view text, Vec2 anchor, Vec2 position,
+            Vec2 size, int fontSize, Color color = colors::kWhite,
+            TextAlignment alignment = TextAlignment::MiddleCenter, bool bold = false);
 // A button with a coloured rounded face and a child label "Text" (empty text: no label).
 Button* MakeButton(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, Color color,
                    std::string_view text = "", int fontSize = 44);

@@ -9,12 +9,12 @@ namespace lw {
 class DrivingControls;
 
 class ConsoleDriveBridge : public Component {
-public:
+  public:
     DrivingControls* controls = nullptr;
 
     void Update() override;
 
-private:
+  private:
     int gearSerial_ = 0;
 };
 

@@ -8,14 +8,14 @@ namespace lw {
 class Animator;
 
 class DoorMotion : public Component {
-public:
+  public:
     float openHeight = 2.4f;  // metres the panel rises
     float speed = 2.0f;       // metres per second
 
     void Start() override;
     void Update() override;
 
-private:
+  private:
     Animator* animator_ = nullptr;
     float closedY_ = 0;
 };

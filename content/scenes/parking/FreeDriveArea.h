@@ -5,7 +5,7 @@
 namespace lw {
 
 class FreeDriveArea : public Component {
-public:
+  public:
     void Awake() override;
 };
 

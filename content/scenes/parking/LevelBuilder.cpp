@@ -112,7 +112,8 @@ void BuildProp(GameObject* g, const LevelObject& o, const Looks& l) {
     Vec3 size{o.width, o.height, o.length};
     Vec3 mid{0, o.height * 0.5f, 0};
     if (o.style == "bench") {
-        Mesh(g, MeshKind::RoundedBox, {o.width, o.height * 0.45f, o.length}, l.bench, {0, o.height * 0.35f, 0});
+        Mesh(g, MeshKind::RoundedBox, {o.width, o.height * 0.45f, o.length}, l.bench,
+             {0, o.height * 0.35f, 0});
         Mesh(g, MeshKind::RoundedBox, {o.width, o.height * 0.5f, o.length * 0.2f}, l.bench,
              {0, o.height * 0.75f, -o.length * 0.4f});
     } else if (o.style == "bin") {
@@ -188,8 +189,8 @@ GameObject* BuildLevelObject(Scene& scene, GameObject* levels, int number, const
                 g->tag = o.tag.empty() ? "Untagged" : o.tag;
                 float bodyH = o.height * 0.55f;
                 Mesh(g, MeshKind::CarBody, {o.width, bodyH, o.length}, CarPaint(o), {0, 0.15f, 0});
-                Mesh(g, MeshKind::CarCabin, {o.width * 0.86f, o.height - bodyH - 0.15f, o.length * 0.5f}, l.cabin,
-                     {0, bodyH + 0.15f, -o.length * 0.05f});
+                Mesh(g, MeshKind::CarCabin, {o.width * 0.86f, o.height - bodyH - 0.15f, o.length * 0.5f},
+                     l.cabin, {0, bodyH + 0.15f, -o.length * 0.05f});
                 Box(g, {o.width, o.height, o.length}, {0, o.height * 0.5f, 0});
                 break;
             }
@@ -219,7 +220,9 @@ GameObject* BuildLevelObject(Scene& scene, GameObject* levels, int number, const
                 BuildProp(g, o, l);
                 break;
             }
-            case LevelObjectKind::Gate: BuildGate(env, ++gates, o, l); break;
+            case LevelObjectKind::Gate:
+                BuildGate(env, ++gates, o, l);
+                break;
         }
     }
     (void)scene;

@@ -42,7 +42,8 @@ void BuildPause(ParkingHudContext& c) {
     Button* settings =
         MakeButton(p, "settingsButton", at::kTop, {0, -380}, {560, 120}, colors::kBlue, "settings");
     settings->onClick.Add([&ui] { ui.Settings(); });
-    Button* menu = MakeButton(p, "mainMenuButton", at::kTop, {-70, -520}, {420, 120}, colors::kGrey, "mainMenu");
+    Button* menu =
+        MakeButton(p, "mainMenuButton", at::kTop, {-70, -520}, {420, 120}, colors::kGrey, "mainMenu");
     menu->onClick.Add([&ui] { ui.MainMenu(); });
     Button* replay = MakeButton(p, "restartButton", at::kTop, {210, -520}, {120, 120}, colors::kBlue);
     Icon(&replay->gameObject(), "icon", "park_restart", at::kCenter, {0, 0}, 76);
@@ -83,8 +84,8 @@ void BuildSettings(ParkingHudContext& c) {
     Text* quality[4] = {};
     const char* names[4] = {"ultra", "high", "medium", "low"};
     for (int i = 0; i < 4; ++i) {
-        Button* b = MakeButton(qualities, std::string(names[i]) + "Button", at::kLeft, {125.0f + 250.0f * i, 0},
-                               {230, 100}, colors::kPanelLight, names[i], 36);
+        Button* b = MakeButton(qualities, std::string(names[i]) + "Button", at::kLeft,
+                               {125.0f + 250.0f * i, 0}, {230, 100}, colors::kPanelLight, names[i], 36);
         quality[i] = LabelOf(b, names[i]);
     }
     Button* close = MakeButton(p, "closeSettingsButton", at::kTopRight, {-70, -70}, {100, 100}, colors::kRed);
@@ -156,8 +157,10 @@ void BuildTutorial(ParkingHudContext& c, TutorialGasWatcher* watcher) {
     // Step 1: steer with the wheel, and use the gear selector.
     GameObject* pop1 = Node(root, "popUp1", at::kBottomLeft, {270, 520}, {240, 120});
     pop1->AddComponent<Image>("ui_round")->color = {0, 0, 0, 0.35f};
-    Image* finger = Icon(root, "fingerPointer", "ui_circle", at::kBottomLeft, {270, 400}, 70, {1, 1, 1, 0.8f});
-    Image* slider = Icon(root, "slider", "ui_round", at::kBottomRight, {-110, 610}, 130, {1, 0.8f, 0.2f, 0.35f});
+    Image* finger =
+        Icon(root, "fingerPointer", "ui_circle", at::kBottomLeft, {270, 400}, 70, {1, 1, 1, 0.8f});
+    Image* slider =
+        Icon(root, "slider", "ui_round", at::kBottomRight, {-110, 610}, 130, {1, 0.8f, 0.2f, 0.35f});
     tutorial->popUps = {pop0, pop1};
     tutorial->extraArrow = &extra->gameObject();
     tutorial->fingerPointer = &finger->gameObject();
@@ -202,7 +205,8 @@ void BuildMenus(ParkingHudContext& c) {
     BuildNotice(c);
     BuildTestDrivePanel(c);
     TutorialGasWatcher* watcher = nullptr;
-    if (c.ui->drivingControlsCanvas) watcher = c.ui->drivingControlsCanvas->GetComponent<TutorialGasWatcher>();
+    if (c.ui->drivingControlsCanvas)
+        watcher = c.ui->drivingControlsCanvas->GetComponent<TutorialGasWatcher>();
     BuildTutorial(c, watcher);
     BuildLoading(c);
 }

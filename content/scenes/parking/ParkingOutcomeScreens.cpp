@@ -44,9 +44,10 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     GameObject* completed = Screen(c.canvas, "levelCompletedMenu");
     ui.levelCompletedMenu = completed;
     Text* completedHeaderText = nullptr;
-    ui.levelCompletedHeader =
-        Header(completed, "levelCompletedHeader", colors::kGreen, "levelCompletedHeaderText", &completedHeaderText);
-    Image* panel = Panel(completed, "levelCompletedPanel", at::kCenter, kPanelStart, {1120, 580}, colors::kPanel);
+    ui.levelCompletedHeader = Header(completed, "levelCompletedHeader", colors::kGreen,
+                                     "levelCompletedHeaderText", &completedHeaderText);
+    Image* panel =
+        Panel(completed, "levelCompletedPanel", at::kCenter, kPanelStart, {1120, 580}, colors::kPanel);
     GameObject* p = &panel->gameObject();
     ui.levelCompletedPanel = p->GetComponent<RectTransform>();
     ui.congratulationsText = Label(p, "congratulationsText", "", at::kCenter, {0, 180}, {1000, 150}, 42,
@@ -67,8 +68,8 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     Button* menuLC = MakeButton(p, "mainMenuButton_LC", at::kCenter, {-350, -215}, {320, 112}, colors::kGrey,
                                 "mainMenuLC", 40);
     menuLC->onClick.Add([&ui] { ui.MainMenu(); });
-    Button* restartLC = MakeButton(p, "restartButton_LC", at::kCenter, {0, -215}, {320, 112}, colors::kBlue,
-                                   "restartLC", 40);
+    Button* restartLC =
+        MakeButton(p, "restartButton_LC", at::kCenter, {0, -215}, {320, 112}, colors::kBlue, "restartLC", 40);
     restartLC->onClick.Add([&ui] { ui.Restart(); });
     Button* next = MakeButton(p, "nextLevelButton", at::kCenter, {350, -215}, {320, 112}, colors::kGreen,
                               "nextLevel", 40);

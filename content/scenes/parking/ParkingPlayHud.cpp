@@ -27,8 +27,8 @@ using namespace parkui;
 namespace {
 
 // A dark rounded pill with an icon at its left and a value text filling the rest.
-Text* CounterPill(GameObject* parent, std::string name, std::string icon, Color iconColor, Vec2 anchor, Vec2 pos,
-                  Vec2 size, std::string textName, std::string_view initial) {
+Text* CounterPill(GameObject* parent, std::string name, std::string icon, Color iconColor, Vec2 anchor,
+                  Vec2 pos, Vec2 size, std::string textName, std::string_view initial) {
     Image* pill = Panel(parent, std::move(name), anchor, pos, size, colors::kPill);
     GameObject* p = &pill->gameObject();
     Icon(p, "icon", std::move(icon), at::kLeft, {size.y * 0.5f + 6, 0}, size.y - 22, iconColor);
@@ -114,8 +114,8 @@ void BuildPlayHud(ParkingHudContext& c) {
                              "goldText", "00");
     Text* moneyLabel = Label(top, "moneyLoseOrEarnText", "", at::kLeft, {230, -70}, {300, 60}, 40,
                              colors::kGreen, TextAlignment::MiddleCenter, true);
-    Text* goldLabel = Label(top, "goldLoseOrEarnText", "", at::kLeft, {600, -70}, {260, 60}, 40, colors::kGreen,
-                            TextAlignment::MiddleCenter, true);
+    Text* goldLabel = Label(top, "goldLoseOrEarnText", "", at::kLeft, {600, -70}, {260, 60}, 40,
+                            colors::kGreen, TextAlignment::MiddleCenter, true);
     moneyLabel->color.a = 0;
     goldLabel->color.a = 0;
     auto* animator = top->AddComponent<Animator>();

@@ -70,7 +70,11 @@ Bitmap RestartIcon() {
             return std::max(ring, gap < 0 ? -gap : ring);
         },
         kWhite);
-    p.Fill([](float x, float y) { return ImagePainter::Triangle(x, y, {82, 6}, {82, 44}, {112, 25}); }, kWhite);
+    p.Fill(
+        [](float x, float y) {
+            return ImagePainter::Triangle(x, y, {82, 6}, {82, 44}, {112, 25});
+        },
+        kWhite);
     return Sprite(p);
 }
 
@@ -78,16 +82,21 @@ Bitmap CarIcon() {
     ImagePainter p(256, 128);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 128, 78, 116, 22, 14); }, kWhite);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 120, 46, 60, 22, 18); }, kWhite);
-    p.Fill([](float x, float y) { return ImagePainter::Circle(x, y, 62, 102, 20); }, {0.15f, 0.15f, 0.18f, 1});
-    p.Fill([](float x, float y) { return ImagePainter::Circle(x, y, 194, 102, 20); }, {0.15f, 0.15f, 0.18f, 1});
+    p.Fill([](float x, float y) { return ImagePainter::Circle(x, y, 62, 102, 20); },
+           {0.15f, 0.15f, 0.18f, 1});
+    p.Fill([](float x, float y) { return ImagePainter::Circle(x, y, 194, 102, 20); },
+           {0.15f, 0.15f, 0.18f, 1});
     return Sprite(p);
 }
 
 Bitmap VideoIcon() {
     ImagePainter p(128, 128);
     p.Fill([](float x, float y) { return ImagePainter::RoundedRect(x, y, 64, 64, 58, 44, 14); }, kWhite);
-    p.Fill([](float x, float y) { return ImagePainter::Triangle(x, y, {50, 40}, {50, 88}, {90, 64}); },
-           {0.85f, 0.2f, 0.2f, 1});
+    p.Fill(
+        [](float x, float y) {
+            return ImagePainter::Triangle(x, y, {50, 40}, {50, 88}, {90, 64});
+        },
+        {0.85f, 0.2f, 0.2f, 1});
     return Sprite(p);
 }
 

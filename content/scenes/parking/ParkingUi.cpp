@@ -45,8 +45,8 @@ Image* Backdrop(GameObject* parent, std::string name, Color color) {
     return image;
 }
 
-Text* Label(GameObject* parent, std::string name, std::string_view text, Vec2 anchor, Vec2 position, Vec2 size,
-            int fontSize, Color color, TextAlignment alignment, bool bold) {
+Text* Label(GameObject* parent, std::string name, std::string_view text, Vec2 anchor, Vec2 position,
+            Vec2 size, int fontSize, Color color, TextAlignment alignment, bool bold) {
     GameObject* o = Node(parent, std::move(name), anchor, position, size);
     auto* label = o->AddComponent<Text>(std::string(text));
     label->fontSize = fontSize;

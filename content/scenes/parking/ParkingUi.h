@@ -50,9 +50,9 @@ GameObject* Cover(GameObject* parent, std::string name);
 Image* Panel(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, Color color,
              std::string sprite = "ui_round");
 Image* Backdrop(GameObject* parent, std::string name, Color color);
-Text* Label(GameObject* parent, std::string name, std::string_view text, Vec2 anchor, Vec2 position, Vec2 size,
-            int fontSize, Color color = colors::kWhite, TextAlignment alignment = TextAlignment::MiddleCenter,
-            bool bold = false);
+Text* Label(GameObject* parent, std::string name, std::string_view text, Vec2 anchor, Vec2 position,
+            Vec2 size, int fontSize, Color color = colors::kWhite,
+            TextAlignment alignment = TextAlignment::MiddleCenter, bool bold = false);
 // A button with a rounded face; `labelName` names its label child (empty: no label).
 Button* MakeButton(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, Color color,
                    std::string labelName = "", int fontSize = 44);

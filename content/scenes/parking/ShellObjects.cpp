@@ -34,7 +34,9 @@ std::unique_ptr<LocalAdNetwork>& Network() {
 }
 }  // namespace
 
-LocalAdNetwork* InstalledAdNetwork() { return Network().get(); }
+LocalAdNetwork* InstalledAdNetwork() {
+    return Network().get();
+}
 
 void InstallGameServices(Engine& engine, const GameOptions& options) {
     std::string path = options.dataDir.empty() ? std::string() : options.dataDir + "/analytics.jsonl";
@@ -87,10 +89,10 @@ void EnsurePersistentObjects(Scene& scene, const std::string& contentDir) {
             Backdrop(panel, "adBackground", {0.02f, 0.02f, 0.04f, 0.97f});
             overlay->titleText = Label(panel, "adTitle", "", at::kCenter, {0, 120}, {1400, 120}, 72,
                                        colors::kWhite, TextAlignment::MiddleCenter, true);
-            overlay->countdownText = Label(panel, "adCountdownText", "", at::kCenter, {0, -20}, {1400, 90}, 48,
-                                           colors::kYellow, TextAlignment::MiddleCenter, true);
-            Button* close = MakeButton(panel, "adCloseButton", at::kTopRight, {-90, -90}, {120, 120},
-                                       colors::kGrey);
+            overlay->countdownText = Label(panel, "adCountdownText", "", at::kCenter, {0, -20}, {1400, 90},
+                                           48, colors::kYellow, TextAlignment::MiddleCenter, true);
+            Button* close =
+                MakeButton(panel, "adCloseButton", at::kTopRight, {-90, -90}, {120, 120}, colors::kGrey);
             Label(&close->gameObject(), "x", "X", at::kCenter, {0, 0}, {120, 120}, 60, colors::kWhite,
                   TextAlignment::MiddleCenter, true);
             close->onClick.Add([overlay] { overlay->Close(); });

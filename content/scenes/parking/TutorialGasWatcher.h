@@ -9,13 +9,13 @@ class DrivingControls;
 class Tutorial;
 
 class TutorialGasWatcher : public Component {
-public:
+  public:
     DrivingControls* controls = nullptr;
     Tutorial* tutorial = nullptr;
 
     void Update() override;
 
-private:
+  private:
     bool wasGiving_ = false;
 };
 
