@@ -1,6 +1,7 @@
 #include "content/scenes/ParkingScene.h"
 
 #include "content/CarPrefab.h"
+#include "content/scenes/parking/FollowCameraStart.h"
 #include "content/scenes/parking/FreeDriveArea.h"
 #include "content/scenes/parking/LevelBuilder.h"
 #include "content/scenes/parking/ParkingContent.h"
@@ -58,8 +59,9 @@ void BuildWorld(Scene& scene) {
     GameObject* camera = Marker(scene, "mainCamera", {0, 8, -20}, 0);
     camera->AddComponent<Camera>()->fieldOfView = 55;
     auto* follow = camera->AddComponent<CarCamera>();
-    follow->smoothFollowSettings.distance = 8;
-    follow->smoothFollowSettings.height = 4.5f;
+    follow->smoothFollowSettings.distance = 7;
+    follow->smoothFollowSettings.height = 5.0f;
+    camera->AddComponent<FollowCameraStart>();
 
     scene.CreateObject("eventSystem")->AddComponent<EventSystem>();
     auto* ambience = scene.CreateObject("ambientAudio")->AddComponent<AudioSource>("ambience_city");
@@ -134,6 +136,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildPlayHud(hud);
     BuildDrivingControls(hud);
     BuildOutcomeScreens(hud);
+    BuildTopPanel(hud);
     BuildMenus(hud);
 }
 

@@ -4,9 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 namespace lw {
 
@@ -118,13 +115,8 @@ void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info)
     for (const CameraItem& c : frame.cameras)
         if (c.camera->targetTexture.empty()) focus = &c;  // the highest screen camera leads the shadows
     shadowsOn_ = false;
-    static bool prof = getenv("LWX_PROFILE");
-    static double acc[4] = {0,0,0,0}; static long nfr = 0;
-    auto T = [] { glFinish(); return std::chrono::steady_clock::now(); };
-    auto a0 = prof ? T() : std::chrono::steady_clock::now();
     if (focus && frame.sun && frame.sun->shadows != LightShadows::None && preset_.shadowMapSize > 0)
         ShadowPass(frame, *focus);
-    auto a1 = prof ? T() : a0;
 
     // Render-texture cameras first, so screens and UI can show them this frame.
     for (const CameraItem& c : frame.cameras) {
@@ -143,7 +135,7 @@ void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info)
         liveTargets_.push_back(cam.targetTexture);
     }
 
-    int samples = getenv("LWX_MSAA") ? atoi(getenv("LWX_MSAA")) : preset_.msaa;
+    int samples = preset_.msaa;
     if (!sceneTarget_.Ensure(info.renderWidth, info.renderHeight, samples)) return;
     sceneTarget_.BindForDrawing();
     const RenderSettings& rs = frame.settings ? *frame.settings : DefaultSettings();
@@ -169,16 +161,8 @@ void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info)
         glDisable(GL_SCISSOR_TEST);
         DrawView(frame, MakeView(c, static_cast<float>(vw) / vh, preset_.drawDistance));
     }
-    auto a2 = prof ? T() : a0;
     sceneTarget_.Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    auto a3 = prof ? T() : a0;
-    if (prof) {
-        acc[0] += std::chrono::duration<double, std::milli>(a1 - a0).count();
-        acc[1] += std::chrono::duration<double, std::milli>(a2 - a1).count();
-        acc[2] += std::chrono::duration<double, std::milli>(a3 - a2).count();
-        if (++nfr % 100 == 0) fprintf(stderr, "shadow %.2f views %.2f resolve %.2f (draws %d tris %d casters %d)\n", acc[0]/nfr, acc[1]/nfr, acc[2]/nfr, stats_.drawCalls, stats_.triangles, stats_.shadowCasters);
-    }
 }
 
 void SceneRenderer::Present(int windowWidth, int windowHeight) {
@@ -263,7 +247,7 @@ void SceneRenderer::SetFrameUniforms(const FrameScene& frame, const View& view) 
     glUniform1f(loc_.shadowOn, shadowsOn_ ? 1.0f : 0.0f);
     glUniform1f(loc_.shadowStrength, frame.sun ? Clamp01(frame.sun->shadowStrength) : 0.0f);
     glUniform1f(loc_.shadowTexel, shadowTexel_);
-    glUniform1i(loc_.shadowTaps, getenv("LWX_TAPS") ? atoi(getenv("LWX_TAPS")) : shadowTaps_);
+    glUniform1i(loc_.shadowTaps, shadowTaps_);
     float fogEnd = std::min(rs.fogEnd, view.farClip);
     float fogStart = std::min(rs.fogStart, fogEnd * 0.6f);
     glUniform4f(loc_.fog, fogStart, fogEnd, rs.fog ? 1.0f : 0.0f, 0);
@@ -368,7 +352,7 @@ void SceneRenderer::DrawSky(const FrameScene& frame, const View& view) {
     Vec3 toSun = -frame.sunForward;
     glUniform3f(sky_.Loc("uSunDir"), toSun.x, toSun.y, toSun.z);
     SetColor3(sky_.Loc("uSunColor"), frame.sun ? frame.sun->color : Color{1, 0.97f, 0.9f, 1});
-    glUniform1f(sky_.Loc("uClouds"), getenv("LWX_NOCLOUD") ? 0.0f : info_.quality >= 2 ? 1.0f : 0.0f);
+    glUniform1f(sky_.Loc("uClouds"), info_.quality >= 2 ? 1.0f : 0.0f);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);

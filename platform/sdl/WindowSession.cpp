@@ -258,23 +258,12 @@ void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     scene_->Render(frame_, info);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableW_, drawableH_);
-    static bool prof = getenv("LWX_PROFILE");
-    if (prof) glFinish();
-    auto p0 = Clock::now();
     scene_->Present(drawableW_, drawableH_);
-    if (prof) glFinish();
-    auto p1 = Clock::now();
     batch_->Begin(drawableW_, drawableH_);
     ui_->Draw(scenes_, CanvasMapping::For(drawableW_, drawableH_));
     console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
     batch_->End();
     text_->EndFrame();
-    if (prof) {
-        glFinish();
-        static double pa = 0, ua = 0; static long n = 0;
-        pa += Ms(p0, p1); ua += Ms(p1, Clock::now());
-        if (++n % 100 == 0) fprintf(stderr, "present-blit %.2f ui %.2f\n", pa / n, ua / n);
-    }
     auto t2 = Clock::now();
     collectMs = Ms(t0, t1) + ui_->walkMs();
     submitMs = Ms(t1, t2) - ui_->walkMs();

@@ -1,6 +1,7 @@
 // The language manager's choice and the parking scene's labels and tips.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Button.h"
 #include "game/guidance/TipsDisplayer.h"
 #include "game/localisation/LanguageManager.h"
 #include "parking_scene_fixture.h"
@@ -96,16 +97,28 @@ TEST_F(ParkingLabelsTest, TheTutorialRunsOnLevelOneOnly) {
     Load(1);
     EXPECT_TRUE(Active("canvas/tutorial/popUp0"));
     EXPECT_FALSE(Active("canvas/tutorial/popUp1"));
-    EXPECT_TRUE(Active("canvas/tutorial/extraArrow"));
+    EXPECT_TRUE(Active("canvas/tutorial/popUp0/extraArrow"));
+    EXPECT_FALSE(Active("canvas/tutorial/fingerPointer"));
+    // The first hint's tap shows step 1 with its pointer and the gear hint.
+    Find("canvas/tutorial/popUp0")->GetComponent<Button>()->Click();
+    EXPECT_FALSE(Active("canvas/tutorial/popUp0"));
+    EXPECT_TRUE(Active("canvas/tutorial/popUp1"));
+    EXPECT_TRUE(Active("canvas/tutorial/fingerPointer"));
+    EXPECT_TRUE(Active("canvas/tutorial/slider"));
+    // The first gas closes it half a second later.
     ConsoleDriveInput::Get().active = true;
     ConsoleDriveInput::Get().gas = 1;
     Frames(1);
     ConsoleDriveInput::Get().gas = 0;
-    Seconds(0.6f);
-    EXPECT_FALSE(Active("canvas/tutorial/popUp0"));
+    Seconds(0.4f);
+    EXPECT_TRUE(Active("canvas/tutorial/popUp1"));
+    Seconds(0.2f);
+    EXPECT_FALSE(Active("canvas/tutorial/popUp1"));
     EXPECT_FALSE(Active("canvas/tutorial/fingerPointer"));
+    EXPECT_FALSE(Active("canvas/tutorial/slider"));
     Load(2);
     EXPECT_FALSE(Active("canvas/tutorial/popUp0"));
+    EXPECT_FALSE(Active("canvas/tutorial/popUp1"));
 }
 
 }  // namespace

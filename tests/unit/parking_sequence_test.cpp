@@ -2,7 +2,9 @@
 // the areas offered one after another and the win.
 #include <gtest/gtest.h>
 
+#include "engine/core/Animator.h"
 #include "engine/core/Time.h"
+#include "game/parking/Door.h"
 #include "parking_scene_fixture.h"
 
 namespace lw::testing {
@@ -137,6 +139,27 @@ TEST_F(ParkingSequenceTest, TestingSwitchPlaysItsLevelAndLeavesItSelected) {
     d->Awake();
     EXPECT_EQ(Prefs::GetInt("SelectedLevel", 0), 12);
     EXPECT_EQ(d->currentLevel, Find("levels")->child(11));
+}
+
+TEST_F(ParkingSequenceTest, AGateOpensWhileThePlayersCarIsNearAndClosesAfter) {
+    Load(5);
+    GameObject* gate = Find("levels/Level5/environment/gate1");
+    ASSERT_NE(gate, nullptr);
+    GameObject* panel = gate->FindChild("doorPanel");
+    auto* door = gate->GetComponent<Door>();
+    auto* animator = gate->GetComponent<Animator>();
+    float closed = panel->transform.localPosition.y;
+    GameObject* other = engine().scene().CreateObject("notTheCar");
+    door->OnTriggerEnter(*other);
+    EXPECT_FALSE(animator->GetBool("Play")) << "only a collider tagged Player opens it";
+    door->OnTriggerEnter(*car());
+    EXPECT_TRUE(animator->GetBool("Play"));
+    Seconds(1.5f);
+    EXPECT_GT(panel->transform.localPosition.y, closed + 2.0f);
+    door->OnTriggerExit(*car());
+    EXPECT_FALSE(animator->GetBool("Play"));
+    Seconds(1.5f);
+    EXPECT_FLOAT_EQ(panel->transform.localPosition.y, closed);
 }
 
 }  // namespace

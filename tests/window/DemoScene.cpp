@@ -109,8 +109,19 @@ void BuildDemoScene(Scene& scene, DemoSceneObjects& objects) {
     Car(scene, "parkedRight", {3.6f, 0, 11}, 180, Paint({0.95f, 0.95f, 0.95f, 1}, 0.8f));
     Car(scene, "parkedFar", {-3.6f, 0, 17}, 90, Paint({0.2f, 0.7f, 0.35f, 1}, 0.7f));
 
-    // The player's car, red, in the middle of the view.
-    Car(scene, "playerCar", {0, 0, 0}, 0, Paint({0.86f, 0.08f, 0.1f, 1}, 0.85f, {0.9f, 0.9f, 0.9f, 1}));
+    // The player's car, red, in the middle of the view, with its rear-view mirror camera on the roof.
+    GameObject* player =
+        Car(scene, "playerCar", {0, 0, 0}, 0, Paint({0.86f, 0.08f, 0.1f, 1}, 0.85f, {0.9f, 0.9f, 0.9f, 1}));
+    GameObject* mirror = scene.CreateObject("mirrorCamera", player);
+    mirror->transform.localPosition = {0, 1.7f, -0.6f};
+    mirror->transform.localRotation = Quat::Euler(8, 180, 0);
+    auto* mirrorCam = mirror->AddComponent<Camera>();
+    mirrorCam->targetTexture = "mirror";
+    mirrorCam->targetWidth = 480;
+    mirrorCam->targetHeight = 160;
+    mirrorCam->mirrored = true;
+    mirrorCam->fieldOfView = 40;
+    mirror->SetActive(objects.mirrorShown);
     GameObject* skids = scene.CreateObject("skids");
     auto* marks = skids->AddComponent<SkidMarks>();
     for (int i = 0; i < 20; ++i) {
@@ -203,6 +214,8 @@ void BuildDemoScene(Scene& scene, DemoSceneObjects& objects) {
     fi->type = ImageType::Filled;
     fi->fillAmount = 0.6f;
     fi->color = {0.3f, 0.85f, 0.4f, 1};
+    Ui(scene, o, canvasObj, "mirrorView", {0, 1}, {330, -330}, {420, 140});
+    o->AddComponent<Image>("rt:mirror");
     Ui(scene, o, canvasObj, "arabic", {0, 1}, {320, -190}, {560, 60});
     o->AddComponent<Text>("مرحبا  Привет  Hello")->fontSize = 34;
 }

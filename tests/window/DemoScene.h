@@ -13,7 +13,9 @@ struct DemoSceneObjects {
     Image* tapButtonImage = nullptr;
     Text* tapButtonText = nullptr;
     bool tapped = false;
-    bool closeUp = false;  // camera near the player's car (to judge the car's look)
+    bool closeUp = false;
+    bool mirrorShown = true;  // the rear-view camera object starts shown  // camera near the player's car (to
+                              // judge the car's look)
 };
 
 // Fills the scene; `objects` receives the pieces the tests poke.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # parking_click_test.sh LOTWRIGHT CHECKER OUTDIR: runs the game's parking scene in a window, clicks the
-# pause button with real X mouse clicks until the console script sees the pause menu, and checks the
-# screenshot shows it (the screen dims behind the menu's panel).
+# pause button with real X mouse clicks until the console script sees the pause menu (the script fails on
+# a timeout), and checks the screenshot shows the menu's navy panel in the middle of the screen.
 set -euo pipefail
 game="$1"; checker="$2"; out="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -22,4 +22,4 @@ xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   wait "$pid"
 ' click "$game" "$out/data-pause" "$here/parking_pause.lws"
 [ -f parking_pause.png ] || { echo "no screenshot: the pause menu never opened"; exit 1; }
-exec "$checker" parking_pause.png notblank hue 420 110 440 500 215 235 0.3 0.5
+exec "$checker" parking_pause.png notblank hue 395 150 50 450 215 235 0.3 0.8

@@ -4,6 +4,9 @@
 //   degrees
 //                                    (HMIN > HMAX wraps through 0) and a saturation of at least SMIN
 //   near X Y W H R G B TOL FRAC      at least FRAC of the pixels are within TOL (0..255 per channel) of R G B
+//   differs OTHER X Y W H TOL FRAC   at least FRAC of the box's pixels differ from those of the PNG OTHER by
+//                                    more than TOL in some channel
+//   matches OTHER X Y W H TOL FRAC   at most FRAC of them do
 // Boxes are in pixels from the top-left corner. Prints what it measured; exit 1 when a check fails.
 #include <algorithm>
 #include <cmath>
@@ -114,6 +117,32 @@ int main(int argc, char** argv) {
                         f, ok ? "ok" : "FAIL", want);
             failures += !ok;
             i += 10;
+        } else if ((c == "differs" || c == "matches") && i + 7 < args.size() + 1) {
+            Picture other;
+            int on = 0;
+            other.px = stbi_load(args[i + 1].c_str(), &other.w, &other.h, &on, 4);
+            if (!other.px || other.w != pic.w || other.h != pic.h) {
+                std::fprintf(stderr, "cannot compare with %s\n", args[i + 1].c_str());
+                if (other.px) stbi_image_free(other.px);
+                stbi_image_free(pic.px);
+                return 1;
+            }
+            int x = static_cast<int>(num(i + 2)), y = static_cast<int>(num(i + 3)),
+                w = static_cast<int>(num(i + 4)), h = static_cast<int>(num(i + 5)),
+                tol = static_cast<int>(num(i + 6));
+            double limit = num(i + 7);
+            double f = Fraction(pic, x, y, w, h, [&](const unsigned char* p) {
+                size_t at = static_cast<size_t>(p - pic.px);
+                const unsigned char* q = other.px + at;
+                return std::abs(p[0] - q[0]) > tol || std::abs(p[1] - q[1]) > tol ||
+                       std::abs(p[2] - q[2]) > tol;
+            });
+            bool ok = c == "differs" ? f >= limit : f <= limit;
+            std::printf("%s %s %d %d %d %d +-%d: %.3f %s (want %s %g)\n", c.c_str(), args[i + 1].c_str(), x,
+                        y, w, h, tol, f, ok ? "ok" : "FAIL", c == "differs" ? ">=" : "<=", limit);
+            failures += !ok;
+            stbi_image_free(other.px);
+            i += 8;
         } else {
             std::fprintf(stderr, "bad check at '%s'\n", c.c_str());
             stbi_image_free(pic.px);

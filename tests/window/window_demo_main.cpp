@@ -1,5 +1,5 @@
 // Runs the window test scene: lw_window_demo [--frames N] [--screenshot FILE] [--width W --height H]
-// [--quality Q] [--scale F] [--until-tapped N] [--stats]
+// [--quality Q] [--scale F] [--until-tapped N] [--close-up] [--no-mirror] [--stats]
 // --until-tapped N: the screenshot is taken N frames after the test button was clicked, then the run ends
 // (or at --frames, with exit code 3 when the button was never clicked).
 #include <cstdlib>
@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
             scale = static_cast<float>(std::atof(next().c_str()));
         else if (a == "--until-tapped")
             untilTapped = std::atol(next().c_str());
+        else if (a == "--no-mirror")
+            objects.mirrorShown = false;
         else if (a == "--close-up")
             objects.closeUp = true;
         else if (a == "--stats")

@@ -58,7 +58,7 @@ void BuildDrivingControls(ParkingHudContext& c) {
     controls->handbrakeButton = Pedal(canvas, "handbrakeButton", "ui_handbrake", {-600, 140}, {140, 140});
 
     // The gear selector: 0 reverse, 0.5 neutral, 1 drive.
-    Image* track = Panel(canvas, "gearBox", at::kBottomRight, {-110, 610}, {110, 330}, colors::kPill);
+    Image* track = Panel(canvas, "gearBox", at::kBottomRight, {-95, 720}, {110, 330}, colors::kPill);
     auto* gear = track->gameObject().AddComponent<Scrollbar>();
     gear->direction = ScrollbarDirection::BottomToTop;
     gear->size = 0.34f;

@@ -19,8 +19,10 @@ struct ParkingHudContext {
     int skipCost = 100;
 };
 
-// Counters, timer, signs, hint arrow, the top panel with the wallet, the debug lines.
+// Counters, timer, signs, hint arrow, the debug lines.
 void BuildPlayHud(ParkingHudContext& c);
+// The top panel with the level wallet (built after the outcome screens, so it draws over them).
+void BuildTopPanel(ParkingHudContext& c);
 // The on-screen driving controls with the gear selector and the pause button.
 void BuildDrivingControls(ParkingHudContext& c);
 // The completed and game-over screens.

@@ -145,14 +145,15 @@ void BuildTestDrivePanel(ParkingHudContext& c) {
 void BuildTutorial(ParkingHudContext& c, TutorialGasWatcher* watcher) {
     GameObject* root = Cover(c.canvas, "tutorial");
     auto* tutorial = root->AddComponent<Tutorial>();
-    // Step 0: give gas (an arrow at the gas pedal); tapping the hint moves on to step 1.
-    GameObject* pop0 = Node(root, "popUp0", at::kBottomRight, {-170, 520}, {240, 240});
+    // Step 0: give gas (a hint beside the pedals and an arrow at the gas pedal); tapping the hint moves on.
+    GameObject* pop0 = Node(root, "popUp0", at::kBottomRight, {-330, 470}, {210, 210});
     auto* pop0Image = pop0->AddComponent<Image>("ui_circle");
-    pop0Image->color = {1, 1, 1, 0.25f};
-    Icon(pop0, "pedalIcon", "ui_pedal_gas", at::kCenter, {0, 0}, 150);
+    pop0Image->color = {0, 0, 0, 0.35f};
+    Icon(pop0, "pedalIcon", "ui_pedal_gas", at::kCenter, {0, 0}, 130);
     auto* next = pop0->AddComponent<Button>();
     next->onClick.Add([tutorial] { tutorial->Step(1); });
-    Image* extra = Icon(root, "extraArrow", "ui_arrow", at::kBottomRight, {-170, 370}, 120, colors::kYellow);
+    // The arrow belongs to the first hint: it goes when the hint goes.
+    Image* extra = Icon(pop0, "extraArrow", "ui_arrow", at::kCenter, {160, -60}, 110, colors::kYellow);
     extra->gameObject().transform.localRotation = Quat::AxisAngle({0, 0, 1}, -kPi / 2);
     // Step 1: steer with the wheel, and use the gear selector.
     GameObject* pop1 = Node(root, "popUp1", at::kBottomLeft, {270, 520}, {240, 120});
@@ -160,7 +161,7 @@ void BuildTutorial(ParkingHudContext& c, TutorialGasWatcher* watcher) {
     Image* finger =
         Icon(root, "fingerPointer", "ui_circle", at::kBottomLeft, {270, 400}, 70, {1, 1, 1, 0.8f});
     Image* slider =
-        Icon(root, "slider", "ui_round", at::kBottomRight, {-110, 610}, 130, {1, 0.8f, 0.2f, 0.35f});
+        Icon(root, "slider", "ui_round", at::kBottomRight, {-95, 720}, 130, {1, 0.8f, 0.2f, 0.35f});
     tutorial->popUps = {pop0, pop1};
     tutorial->extraArrow = &extra->gameObject();
     tutorial->fingerPointer = &finger->gameObject();

@@ -28,8 +28,8 @@ GameObject* Screen(GameObject* canvas, std::string name) {
 }
 
 RectTransform* Header(GameObject* screen, std::string name, Color color, std::string textName, Text** text) {
-    Image* header = Panel(screen, std::move(name), at::kCenter, kHeaderStart, {1300, 170}, color);
-    *text = Label(&header->gameObject(), std::move(textName), "", at::kCenter, {0, 0}, {1240, 160}, 54,
+    Image* header = Panel(screen, std::move(name), at::kCenter, kHeaderStart, {1300, 150}, color);
+    *text = Label(&header->gameObject(), std::move(textName), "", at::kCenter, {0, 0}, {1240, 140}, 54,
                   colors::kWhite, TextAlignment::MiddleCenter, true);
     return header->gameObject().GetComponent<RectTransform>();
 }
@@ -47,31 +47,31 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     ui.levelCompletedHeader = Header(completed, "levelCompletedHeader", colors::kGreen,
                                      "levelCompletedHeaderText", &completedHeaderText);
     Image* panel =
-        Panel(completed, "levelCompletedPanel", at::kCenter, kPanelStart, {1120, 580}, colors::kPanel);
+        Panel(completed, "levelCompletedPanel", at::kCenter, kPanelStart, {1120, 400}, colors::kPanel);
     GameObject* p = &panel->gameObject();
     ui.levelCompletedPanel = p->GetComponent<RectTransform>();
-    ui.congratulationsText = Label(p, "congratulationsText", "", at::kCenter, {0, 180}, {1000, 150}, 42,
+    ui.congratulationsText = Label(p, "congratulationsText", "", at::kCenter, {0, 130}, {1040, 110}, 40,
                                    colors::kWhite, TextAlignment::MiddleCenter, false);
-    ui.rewardText = Label(p, "rewardText", "", at::kCenter, {0, 60}, {1000, 80}, 60, colors::kYellow,
+    ui.rewardText = Label(p, "rewardText", "", at::kCenter, {0, 45}, {1000, 64}, 56, colors::kYellow,
                           TextAlignment::MiddleCenter, true);
-    Button* x3 = MakeButton(p, "x3MoreRewardButton", at::kCenter, {0, -70}, {660, 124}, colors::kPurple);
+    Button* x3 = MakeButton(p, "x3MoreRewardButton", at::kCenter, {0, -45}, {720, 104}, colors::kPurple);
     GameObject* x3o = &x3->gameObject();
-    Icon(x3o, "videoIcon", "park_video", at::kLeft, {70, 0}, 84);
-    Text* watchAd = Label(x3o, "watchAD", "", at::kLeft, {260, 0}, {280, 110}, 42, colors::kWhite,
+    Icon(x3o, "videoIcon", "park_video", at::kLeft, {64, 0}, 76);
+    Text* watchAd = Label(x3o, "watchAD", "", at::kLeft, {250, 0}, {270, 100}, 42, colors::kWhite,
                           TextAlignment::MiddleCenter, true);
-    ui.x3MoreRewardText = Label(x3o, "x3MoreRewardText", "+00", at::kRight, {-140, 0}, {250, 110}, 48,
-                                colors::kYellow, TextAlignment::MiddleCenter, true);
-    Icon(x3o, "coinIcon", "ui_coin", at::kRight, {-40, 0}, 60);
+    ui.x3MoreRewardText = Label(x3o, "x3MoreRewardText", "+00", at::kRight, {-215, 0}, {260, 100}, 48,
+                                colors::kYellow, TextAlignment::MiddleRight, true);
+    Icon(x3o, "coinIcon", "ui_coin", at::kRight, {-48, 0}, 56);
     x3->onClick.Add([&ui] { ui.x3MoreReward(); });
     ui.x3MoreRewardButton = x3o;
 
-    Button* menuLC = MakeButton(p, "mainMenuButton_LC", at::kCenter, {-350, -215}, {320, 112}, colors::kGrey,
+    Button* menuLC = MakeButton(p, "mainMenuButton_LC", at::kCenter, {-350, -145}, {320, 96}, colors::kGrey,
                                 "mainMenuLC", 40);
     menuLC->onClick.Add([&ui] { ui.MainMenu(); });
     Button* restartLC =
-        MakeButton(p, "restartButton_LC", at::kCenter, {0, -215}, {320, 112}, colors::kBlue, "restartLC", 40);
+        MakeButton(p, "restartButton_LC", at::kCenter, {0, -145}, {320, 96}, colors::kBlue, "restartLC", 40);
     restartLC->onClick.Add([&ui] { ui.Restart(); });
-    Button* next = MakeButton(p, "nextLevelButton", at::kCenter, {350, -215}, {320, 112}, colors::kGreen,
+    Button* next = MakeButton(p, "nextLevelButton", at::kCenter, {350, -145}, {320, 96}, colors::kGreen,
                               "nextLevel", 40);
     next->onClick.Add([&ui] { ui.NextLevel(); });
     ui.nextLevelButton = &next->gameObject();
@@ -81,27 +81,27 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     ui.gameOverMenu = over;
     Text* overHeaderText = nullptr;
     ui.gameOverHeader = Header(over, "gameOverHeader", colors::kRed, "gameOverHeaderText", &overHeaderText);
-    Image* overPanel = Panel(over, "gameOverPanel", at::kCenter, kPanelStart, {1120, 540}, colors::kPanel);
+    Image* overPanel = Panel(over, "gameOverPanel", at::kCenter, kPanelStart, {1120, 440}, colors::kPanel);
     GameObject* gp = &overPanel->gameObject();
     ui.gameOverPanel = gp->GetComponent<RectTransform>();
-    Button* cont = MakeButton(gp, "continueFreeButton", at::kCenter, {0, 150}, {680, 132}, colors::kGreen);
+    Button* cont = MakeButton(gp, "continueFreeButton", at::kCenter, {0, 120}, {680, 120}, colors::kGreen);
     Icon(&cont->gameObject(), "videoIcon", "park_video", at::kLeft, {80, 0}, 88);
     Text* contLabel = Label(&cont->gameObject(), "continueFree", "", at::kCenter, {50, 0}, {520, 120}, 48,
                             colors::kWhite, TextAlignment::MiddleCenter, true);
     cont->onClick.Add([&ui] { ui.ContinueFree(); });
     ui.continueFreeButton = cont;
-    Text* retry = Label(gp, "retry", "", at::kCenter, {0, 35}, {900, 60}, 34, {0.75f, 0.80f, 0.90f, 1},
+    Text* retry = Label(gp, "retry", "", at::kCenter, {0, 28}, {900, 50}, 34, {0.75f, 0.80f, 0.90f, 1},
                         TextAlignment::MiddleCenter, true);
 
-    Button* replay = MakeButton(gp, "replayButton_GO", at::kCenter, {-350, -90}, {320, 124}, colors::kBlue,
+    Button* replay = MakeButton(gp, "replayButton_GO", at::kCenter, {-350, -85}, {320, 120}, colors::kBlue,
                                 "restartGO", 40);
     replay->onClick.Add([&ui] { ui.Restart(); });
     ui.replayButton_GO = &replay->gameObject();
-    Button* menuGO = MakeButton(gp, "mainMenuButton_GO", at::kCenter, {0, -90}, {320, 124}, colors::kGrey,
+    Button* menuGO = MakeButton(gp, "mainMenuButton_GO", at::kCenter, {0, -85}, {320, 120}, colors::kGrey,
                                 "mainMenuGO", 40);
     menuGO->onClick.Add([&ui] { ui.MainMenu(); });
     ui.mainMenuButton_GO = &menuGO->gameObject();
-    Button* skip = MakeButton(gp, "skipLevelButton_GO", at::kCenter, {350, -90}, {320, 124}, colors::kOrange);
+    Button* skip = MakeButton(gp, "skipLevelButton_GO", at::kCenter, {350, -85}, {320, 120}, colors::kOrange);
     GameObject* so = &skip->gameObject();
     Text* skipLabel = Label(so, "skipLevel", "", at::kCenter, {0, 22}, {300, 60}, 36, colors::kWhite,
                             TextAlignment::MiddleCenter, true);

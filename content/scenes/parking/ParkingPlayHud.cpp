@@ -101,11 +101,24 @@ void BuildPlayHud(ParkingHudContext& c) {
     }
 
     // The hint arrow points at the gear selector (right edge, above the pedals).
-    Image* arrow = Icon(hud, "arrow", "ui_arrow", at::kBottomRight, {-250, 560}, 120, colors::kYellow);
+    Image* arrow = Icon(hud, "arrow", "ui_arrow", at::kBottomRight, {-250, 720}, 120, colors::kYellow);
     ui.arrow = &arrow->gameObject();
     ui.arrow->SetActive(false);
 
-    // The top panel: the wallet's figures at the top right (shown on the outcome screens).
+    // Development lines at the bottom edge.
+    GameObject* debug = Node(c.canvas, "debugPanel", at::kBottom, {0, 24}, {1900, 44});
+    Text* debugger = Label(debug, "debugger", "", at::kLeft, {330, 0}, {640, 40}, 20, {1, 1, 1, 0.55f},
+                           TextAlignment::MiddleLeft);
+    if (auto* detection = lc.levels ? lc.levels->GetComponent<LevelDetection>() : nullptr)
+        detection->debugger = debugger;
+    Text* line = Label(debug, "mobileDebugger", "", at::kRight, {-620, 0}, {1220, 40}, 20, {1, 1, 1, 0.55f},
+                       TextAlignment::MiddleRight);
+    line->gameObject().AddComponent<MobileDebugger>()->carsParent = lc.cars;
+}
+
+void BuildTopPanel(ParkingHudContext& c) {
+    UIController& ui = *c.ui;
+    // The wallet's figures at the top right, drawn over the outcome screens' shade.
     GameObject* top = Node(c.canvas, "topPanel", at::kTopRight, {-420, -72}, {760, 92});
     ui.topPanel = top;
     Text* money = CounterPill(top, "moneyPill", "ui_coin", colors::kWhite, at::kLeft, {190, 0}, {370, 88},
@@ -128,16 +141,6 @@ void BuildPlayHud(ParkingHudContext& c) {
     ui.wallet.moneyLoseOrEarnText = moneyLabel;
     ui.wallet.goldLoseOrEarnText = goldLabel;
     ui.wallet.moneyTransactionAnimator = animator;
-
-    // Development lines at the bottom edge.
-    GameObject* debug = Node(c.canvas, "debugPanel", at::kBottom, {0, 24}, {1900, 44});
-    Text* debugger = Label(debug, "debugger", "", at::kLeft, {330, 0}, {640, 40}, 20, {1, 1, 1, 0.55f},
-                           TextAlignment::MiddleLeft);
-    if (auto* detection = lc.levels ? lc.levels->GetComponent<LevelDetection>() : nullptr)
-        detection->debugger = debugger;
-    Text* line = Label(debug, "mobileDebugger", "", at::kRight, {-620, 0}, {1220, 40}, 20, {1, 1, 1, 0.55f},
-                       TextAlignment::MiddleRight);
-    line->gameObject().AddComponent<MobileDebugger>()->carsParent = lc.cars;
 }
 
 }  // namespace lw
