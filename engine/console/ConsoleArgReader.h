@@ -77,7 +77,7 @@ class Reader {
   private:
     const Args& args_;
     size_t pos_;
-    std::string_view usage_;
+    std::string usage_;  // owned: callers often build it in the call
     std::string& error_;
     bool ok_ = true;
 };

@@ -103,7 +103,11 @@ void UIController::LevelCompleted() {
     Show(drivingControlsCanvas, false);
 
     int reward = LevelReward();
-    if (x3MoreRewardText) x3MoreRewardText->SetText("+" + FormatGrouped(2LL * reward));
+    if (x3MoreRewardText) {
+        std::string bonus = "+";
+        bonus += FormatGrouped(2LL * reward);
+        x3MoreRewardText->SetText(bonus);
+    }
     Show(topPanel, true);
     Show(levelCompletedMenu, true);
 

@@ -72,7 +72,9 @@ void Wallet::PlayCount(std::string_view type, bool lose, int amount) {
     if (!isMoney && type != kGold) return;
     Text* label = isMoney ? moneyLoseOrEarnText : goldLoseOrEarnText;
     if (label) {
-        label->SetText((lose ? "-" : "+") + std::to_string(amount));
+        std::string sign = lose ? "-" : "+";
+        sign += std::to_string(amount);
+        label->SetText(sign);
         label->color = lose ? kLoseColor : kEarnColor;
     }
     if (moneyTransactionAnimator)

@@ -13,9 +13,13 @@ namespace {
 Gamepads* g_running = nullptr;
 }
 
-Gamepads::Gamepads() { g_running = this; }
+Gamepads::Gamepads() {
+    g_running = this;
+}
 
-Gamepads* Gamepads::Running() { return g_running; }
+Gamepads* Gamepads::Running() {
+    return g_running;
+}
 
 Gamepads::~Gamepads() {
     if (g_running == this) g_running = nullptr;
@@ -78,7 +82,8 @@ void Gamepads::Update(Input& input) {
     // triggers act as arrow keys.
     auto dead = [](float v) { return std::fabs(v) < 0.12f ? 0.0f : v; };
     if (DrivingControls* controls = DrivingControls::Instance()) {
-        controls->external = {dead(gas), dead(brake), std::clamp(dead(steer), -1.0f, 1.0f), a ? 1.0f : 0.0f, 0};
+        controls->external = {dead(gas), dead(brake), std::clamp(dead(steer), -1.0f, 1.0f), a ? 1.0f : 0.0f,
+                              0};
         if (up && !shiftUp_) controls->MoveGear(controls->gearStep);
         if (down && !shiftDown_) controls->MoveGear(-controls->gearStep);
         for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) Set(input, k, false);
