@@ -10,16 +10,14 @@ namespace {
 
 class CrashTest : public ParkingSceneTest {
   protected:
-    void SetUp() override {
-        ParkingSceneTest::SetUp();
-        obstacle = engine().scene().CreateObject("testObstacle");
-    }
+    // The obstacle lives in the scene of the level under test, so it is made after the level loads.
     void Hit(std::string tag = "Untagged") {
+        if (!obstacle.Get()) obstacle = engine().scene().CreateObject("testObstacle");
         obstacle->tag = std::move(tag);
-        crashes()->OnCollisionEnter(*obstacle);
+        crashes()->OnCollisionEnter(*obstacle.Get());
     }
     std::string Counter() { return TextOf("canvas/hud/crash_parkingAreaDisplayer/crashPill/crashDisplayer"); }
-    GameObject* obstacle = nullptr;
+    Handle<GameObject> obstacle;
 };
 
 TEST_F(CrashTest, CollisionsInsideTheWindowCountOnce) {
