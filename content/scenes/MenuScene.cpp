@@ -2,10 +2,10 @@
 // canvas with every page.
 #include "content/scenes/MenuScene.h"
 
+#include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuAnimations.h"
 #include "content/scenes/menu/MenuBuild.h"
 #include "content/scenes/menu/MenuSprites.h"
-#include "content/scenes/menu/UiKit.h"
 #include "engine/core/Animator.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"

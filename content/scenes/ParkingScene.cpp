@@ -1,13 +1,13 @@
 #include "content/scenes/ParkingScene.h"
 
 #include "content/CarPrefab.h"
+#include "content/scenes/UiKit.h"
 #include "content/scenes/parking/FollowCameraStart.h"
 #include "content/scenes/parking/FreeDriveArea.h"
 #include "content/scenes/parking/LevelBuilder.h"
 #include "content/scenes/parking/ParkingContent.h"
 #include "content/scenes/parking/ParkingHud.h"
 #include "content/scenes/parking/ParkingSprites.h"
-#include "content/scenes/parking/ParkingUi.h"
 #include "content/scenes/parking/ShellObjects.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -124,7 +124,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildFreeDriveArea(scene);
     BuildWorld(scene);
 
-    GameObject* canvas = parkui::Canvas(scene, "canvas");
+    GameObject* canvas = ui::Canvas(scene, "canvas");
     auto* labels = canvas->AddComponent<LanguageElements_Gameplay>();
     ParkingHudContext hud;
     hud.scene = &scene;

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuSprites.h"
-#include "content/scenes/menu/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

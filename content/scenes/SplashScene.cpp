@@ -3,17 +3,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "content/scenes/menu/UiKit.h"
+#include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ShellObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/localisation/LanguageManager.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/services/InterstitialKeeper.h"
-#include "game/services/RewardDispatcher.h"
 #include "game/shell/MyAppStart.h"
 #include "game/shell/SplashScreen.h"
 
@@ -43,13 +40,9 @@ void BuildSplashScene(Scene& scene, const GameOptions& options) {
         // The splash loaded again (a language change): fresh copies, as on every load of this scene. The new
         // language manager takes over and chooses again from the saved choice; the keeper's copy removes
         // itself, so one keeper stays alive.
-        auto* languages = scene.CreateObject("LanguageManager")->AddComponent<LanguageManager>();
-        languages->languages = LanguageManager::LoadTables(options.contentDir + "/languages");
+        CreateLanguageManager(scene, options.contentDir);
         scene.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
-        GameObject* keeper = scene.CreateObject("MyAppStart");
-        keeper->AddComponent<MyAppStart>();
-        keeper->AddComponent<InterstitialKeeper>();
-        keeper->AddComponent<RewardDispatcher>();
+        CreateAdKeeper(scene);
     }
 
     GameObject* canvas = ui::Canvas(scene, "canvas");

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -155,6 +156,9 @@ void Settings::lowmaterials() {
 void Settings::ChangeLanguage(std::string_view language) {
     Prefs::SetString("Language", language);
     if (LanguageManager* manager = LanguageManager::Instance.Get()) manager->SetLanguage(language);
+    // In a level the panel is opened from the paused game: leaving this way gives the clock back as every
+    // other way out of a pause does, or the start scene would wait forever.
+    Time::SetTimeScale(1);
     engine().LoadScene(kSplashScene);
 }
 

@@ -3,6 +3,7 @@
 //   fill) hue X Y W H HMIN HMAX SMIN FRAC  at least FRAC of the pixels in the box have a hue in [HMIN, HMAX]
 //   degrees
 //                                    (HMIN > HMAX wraps through 0) and a saturation of at least SMIN
+//   huev X Y W H HMIN HMAX SMIN VMIN FRAC  the same, and a brightness (HSV value) of at least VMIN
 //   near X Y W H R G B TOL FRAC      at least FRAC of the pixels are within TOL (0..255 per channel) of R G B
 //   differs OTHER X Y W H TOL FRAC   at least FRAC of the box's pixels differ from those of the PNG OTHER by
 //                                    more than TOL in some channel
@@ -86,23 +87,25 @@ int main(int argc, char** argv) {
                         ok ? "ok" : "FAIL (want >= 200)");
             failures += !ok;
             i += 1;
-        } else if (c == "hue" && i + 8 < args.size() + 1) {
+        } else if ((c == "hue" && i + 8 < args.size() + 1) || (c == "huev" && i + 9 < args.size() + 1)) {
+            bool withValue = c == "huev";
             int x = static_cast<int>(num(i + 1)), y = static_cast<int>(num(i + 2)),
                 w = static_cast<int>(num(i + 3)), h = static_cast<int>(num(i + 4));
             float hmin = static_cast<float>(num(i + 5)), hmax = static_cast<float>(num(i + 6)),
                   smin = static_cast<float>(num(i + 7));
-            double want = num(i + 8);
+            float vmin = withValue ? static_cast<float>(num(i + 8)) : 0.12f;
+            double want = num(i + (withValue ? 9 : 8));
             double f = Fraction(pic, x, y, w, h, [&](const unsigned char* p) {
                 float hh, s, v;
                 Hsv(p, hh, s, v);
                 bool inHue = hmin <= hmax ? (hh >= hmin && hh <= hmax) : (hh >= hmin || hh <= hmax);
-                return inHue && s >= smin && v > 0.12f;
+                return inHue && s >= smin && v >= vmin;
             });
             bool ok = f >= want;
-            std::printf("hue %d %d %d %d [%g..%g] s>=%g: %.3f %s (want >= %g)\n", x, y, w, h, hmin, hmax,
-                        smin, f, ok ? "ok" : "FAIL", want);
+            std::printf("%s %d %d %d %d [%g..%g] s>=%g v>=%g: %.3f %s (want >= %g)\n", c.c_str(), x, y, w, h,
+                        hmin, hmax, smin, vmin, f, ok ? "ok" : "FAIL", want);
             failures += !ok;
-            i += 9;
+            i += withValue ? 10 : 9;
         } else if (c == "near" && i + 9 < args.size() + 1) {
             int x = static_cast<int>(num(i + 1)), y = static_cast<int>(num(i + 2)),
                 w = static_cast<int>(num(i + 3)), h = static_cast<int>(num(i + 4));

@@ -6,7 +6,7 @@ rm -f "$png"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
 xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   set -euo pipefail
-  "$1" --until-tapped 3 --frames 3000 --screenshot "$2" & pid=$!
+  "$1" --until-tapped 3 --frames 1500 --screenshot "$2" & pid=$!
   wid=$(xdotool search --sync --onlyvisible --name Lotwright | head -1)
   sleep 1
   # The button sits at canvas (1500, 540) on the 1920x1080 canvas: window (1000, 360) at 1280x720.

@@ -2,9 +2,9 @@
 // price, the action buttons, the purchase confirmation and the paint menu's frame.
 #include <string>
 
+#include "content/scenes/UiKit.h"
 #include "content/scenes/menu/CarEntries.h"
 #include "content/scenes/menu/MenuBuild.h"
-#include "content/scenes/menu/UiKit.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"

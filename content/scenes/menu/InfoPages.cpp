@@ -2,9 +2,9 @@
 // their behaviour comes with the rewards), the not-enough-money notice and the network error panel.
 #include <string>
 
+#include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuBuild.h"
 #include "content/scenes/menu/MenuLinks.h"
-#include "content/scenes/menu/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
@@ -28,9 +28,8 @@ Text* Header(GameObject* page, std::string name, const std::string& text) {
 
 // A notice over the whole menu: a message and an OK button that closes it.
 GameObject* Notice(GameObject* canvas, std::string name, const std::string& message) {
-    GameObject* notice = Cover(canvas, std::move(name));
+    GameObject* notice = ShadedCover(canvas, std::move(name), colors::kShade);
     notice->SetActive(false);
-    Backdrop(notice, "shade", colors::kShade);
     GameObject* box = &Panel(notice, "box", at::kCenter, {0, 0}, {980, 460}, colors::kPanel)->gameObject();
     Label(box, "message", message, at::kTop, {0, -150}, {900, 200}, 38);
     Button* ok = MakeButton(box, "okButton", at::kBottom, {0, 90}, {320, 110}, colors::kGreen, "OK", 48);

@@ -2,9 +2,9 @@
 #include <string>
 
 #include "content/scenes/SettingsPanel.h"
+#include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuAnimations.h"
 #include "content/scenes/menu/MenuBuild.h"
-#include "content/scenes/menu/UiKit.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The menu's own sprites, painted in code and added to the texture library under these names:
+// The sprites of the menu screens and of the settings panel and back buttons every scene uses, painted in
+// code and added to the texture library under these names:
 //   "ui_lock"          a padlock (white, tinted by the image colour)
 //   "ui_level_open"    a level button face, open
 //   "ui_level_locked"  a level button face with a padlock

@@ -1,8 +1,8 @@
 // Mode selection, the parking groups, the level list (60 buttons, 20 shown at a time) and the fun-mode list.
 #include <string>
 
+#include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuBuild.h"
-#include "content/scenes/menu/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"

@@ -1,9 +1,9 @@
 // The on-screen driving controls: steering (wheel or left/right buttons, by the control type), pedals,
 // handbrake, the gear selector (a vertical scroll bar, reverse at the bottom, neutral in the middle, drive
 // at the top) and the pause button.
+#include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ConsoleDriveBridge.h"
 #include "content/scenes/parking/ParkingHud.h"
-#include "content/scenes/parking/ParkingUi.h"
 #include "content/scenes/parking/TutorialGasWatcher.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -18,7 +18,7 @@
 
 namespace lw {
 
-using namespace parkui;
+using namespace ui;
 
 namespace {
 

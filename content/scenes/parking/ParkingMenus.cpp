@@ -1,9 +1,10 @@
-// The pause menu, the in-level settings panel (its content comes with the settings), the not-enough-gold
+// The pause menu, the in-level settings panel (the settings panel all scenes share), the not-enough-gold
 // notice, the test-drive panel, the level tutorial's hints and the loading screen.
 #include <string>
 
+#include "content/scenes/SettingsPanel.h"
+#include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingHud.h"
-#include "content/scenes/parking/ParkingUi.h"
 #include "content/scenes/parking/TutorialGasWatcher.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -19,31 +20,26 @@
 
 namespace lw {
 
-using namespace parkui;
+using namespace ui;
 
 namespace {
 
-GameObject* Screen(GameObject* canvas, std::string name, Color shade = colors::kShade) {
-    GameObject* screen = Cover(canvas, std::move(name));
-    Backdrop(screen, "shade", shade);
-    return screen;
-}
-
 void BuildPause(ParkingHudContext& c) {
     UIController& ui = *c.ui;
-    GameObject* pause = Screen(c.canvas, "pauseMenu");
+    GameObject* pause = ShadedCover(c.canvas, "pauseMenu", colors::kLevelShade);
     ui.pauseMenu = pause;
     Image* panel = Panel(pause, "pausePanel", at::kCenter, {0, 0}, {760, 820}, colors::kPanel);
     GameObject* p = &panel->gameObject();
     Text* header = Label(p, "gamePaused", "", at::kTop, {0, -90}, {700, 100}, 60, colors::kWhite,
                          TextAlignment::MiddleCenter, true);
-    Button* resume = MakeButton(p, "resumeButton", at::kTop, {0, -240}, {560, 120}, colors::kGreen, "resume");
+    Button* resume =
+        LabelledButton(p, "resumeButton", at::kTop, {0, -240}, {560, 120}, colors::kGreen, "resume");
     resume->onClick.Add([&ui] { ui.Resume(); });
     Button* settings =
-        MakeButton(p, "settingsButton", at::kTop, {0, -380}, {560, 120}, colors::kBlue, "settings");
+        LabelledButton(p, "settingsButton", at::kTop, {0, -380}, {560, 120}, colors::kBlue, "settings");
     settings->onClick.Add([&ui] { ui.Settings(); });
     Button* menu =
-        MakeButton(p, "mainMenuButton", at::kTop, {-70, -520}, {420, 120}, colors::kGrey, "mainMenu");
+        LabelledButton(p, "mainMenuButton", at::kTop, {-70, -520}, {420, 120}, colors::kGrey, "mainMenu");
     menu->onClick.Add([&ui] { ui.MainMenu(); });
     Button* replay = MakeButton(p, "restartButton", at::kTop, {210, -520}, {120, 120}, colors::kBlue);
     Icon(&replay->gameObject(), "icon", "park_restart", at::kCenter, {0, 0}, 76);
@@ -60,51 +56,35 @@ void BuildPause(ParkingHudContext& c) {
     ui.skipLevelButton = so;
     if (c.labels) {
         c.labels->gamePaused = header;
-        c.labels->resume = LabelOf(resume, "resume");
-        c.labels->settings = LabelOf(settings, "settings");
-        c.labels->mainMenu = LabelOf(menu, "mainMenu");
+        c.labels->resume = ButtonText(resume, "resume");
+        c.labels->settings = ButtonText(settings, "settings");
+        c.labels->mainMenu = ButtonText(menu, "mainMenu");
         c.labels->skipLevelPause = skipLabel;
     }
 }
 
 void BuildSettings(ParkingHudContext& c) {
     UIController& ui = *c.ui;
-    GameObject* settings = Screen(c.canvas, "settingsMenu", {0, 0, 0, 0.3f});
-    ui.settingsMenu = settings;
-    Image* panel = Panel(settings, "settingsPanel", at::kCenter, {0, 0}, {1100, 760}, colors::kPanel);
-    GameObject* p = &panel->gameObject();
-    auto row = [&](std::string name, float y) {
-        return Label(p, std::move(name), "", at::kTop, {-300, y}, {420, 80}, 42, colors::kWhite,
-                     TextAlignment::MiddleLeft, true);
-    };
-    Text* controls = row("controls", -110);
-    Text* graphics = row("graphics", -260);
-    Text* sound = row("sound", -560);
-    GameObject* qualities = Node(p, "qualityButtons", at::kTop, {0, -380}, {1000, 110});
-    Text* quality[4] = {};
-    const char* names[4] = {"ultra", "high", "medium", "low"};
-    for (int i = 0; i < 4; ++i) {
-        Button* b = MakeButton(qualities, std::string(names[i]) + "Button", at::kLeft,
-                               {125.0f + 250.0f * i, 0}, {230, 100}, colors::kPanelLight, names[i], 36);
-        quality[i] = LabelOf(b, names[i]);
-    }
-    Button* close = MakeButton(p, "closeSettingsButton", at::kTopRight, {-70, -70}, {100, 100}, colors::kRed);
-    Label(&close->gameObject(), "x", "X", at::kCenter, {0, 0}, {100, 100}, 50, colors::kWhite,
-          TextAlignment::MiddleCenter, true);
-    close->onClick.Add([&ui] { ui.Settings(); });
+    // Opened over the pause menu, which stays open beneath: the page hides it (and the level) entirely.
+    GameObject* settingsPage = Cover(c.canvas, "settingsMenu");
+    Backdrop(settingsPage, "pageBackdrop", colors::kBackdrop);
+    ui.settingsMenu = settingsPage;
+    // The panel's Settings sits on the controller object, so the saved choices apply when the level starts.
+    SettingsPanel parts = BuildSettingsPanel(settingsPage, &ui.gameObject());
+    parts.backButton->onClick.Add([&ui] { ui.Settings(); });
     if (c.labels) {
-        c.labels->controls = controls;
-        c.labels->graphics = graphics;
-        c.labels->sound = sound;
-        c.labels->ultra = quality[0];
-        c.labels->high = quality[1];
-        c.labels->medium = quality[2];
-        c.labels->low = quality[3];
+        c.labels->controls = parts.controls;
+        c.labels->graphics = parts.graphics;
+        c.labels->sound = parts.audio;
+        c.labels->ultra = parts.ultra;
+        c.labels->high = parts.high;
+        c.labels->medium = parts.medium;
+        c.labels->low = parts.low;
     }
 }
 
 void BuildNotice(ParkingHudContext& c) {
-    GameObject* notice = Screen(c.canvas, "notEnoughMoneyPanel");
+    GameObject* notice = ShadedCover(c.canvas, "notEnoughMoneyPanel", colors::kLevelShade);
     c.ui->notEnoughMoneyPanel = notice;
     Image* panel = Panel(notice, "noticePanel", at::kCenter, {0, 0}, {900, 420}, colors::kPanel);
     GameObject* p = &panel->gameObject();
@@ -124,13 +104,12 @@ void BuildTestDrivePanel(ParkingHudContext& c) {
     Image* banner = Panel(panel, "testDriveBanner", at::kTop, {0, -72}, {520, 88}, colors::kPurple);
     Text* title = Label(&banner->gameObject(), "testDrive", "", at::kCenter, {0, 0}, {500, 80}, 46,
                         colors::kWhite, TextAlignment::MiddleCenter, true);
-    GameObject* end = Cover(panel, "testEndedPanel");
-    Backdrop(end, "shade", colors::kShade);
+    GameObject* end = ShadedCover(panel, "testEndedPanel", colors::kLevelShade);
     Image* box = Panel(end, "testEndedBox", at::kCenter, {0, 0}, {1100, 480}, colors::kPanel);
     Text* ended = Label(&box->gameObject(), "testEnded", "", at::kCenter, {0, 60}, {1000, 220}, 42,
                         colors::kWhite, TextAlignment::MiddleCenter, false);
-    Button* menu = MakeButton(&box->gameObject(), "mainMenuButton_TD", at::kBottom, {0, 90}, {420, 120},
-                              colors::kGreen, "mainMenuTD");
+    Button* menu = LabelledButton(&box->gameObject(), "mainMenuButton_TD", at::kBottom, {0, 90}, {420, 120},
+                                  colors::kGreen, "mainMenuTD");
     UIController& ui = *c.ui;
     menu->onClick.Add([&ui] { ui.ChangeScene(1); });
     end->SetActive(false);
@@ -138,7 +117,7 @@ void BuildTestDrivePanel(ParkingHudContext& c) {
     if (c.labels) {
         c.labels->testDrive = title;
         c.labels->testEnded = ended;
-        c.labels->mainMenuTD = LabelOf(menu, "mainMenuTD");
+        c.labels->mainMenuTD = ButtonText(menu, "mainMenuTD");
     }
 }
 
@@ -184,7 +163,8 @@ void BuildLoading(ParkingHudContext& c) {
     icon->fillAmount = 0;
     icon->color = colors::kOrange;
     ui.carLoadingIcon = icon;
-    ui.loadingSlider = Bar(loading, "loadingSlider", at::kCenter, {0, -40}, {900, 40}, colors::kOrange);
+    ui.loadingSlider =
+        Bar(loading, "loadingSlider", at::kCenter, {0, -40}, {900, 40}, colors::kOrange, "fillArea", "fill");
     ui.loadingText = Label(loading, "loadingText", "", at::kCenter, {0, -120}, {900, 80}, 44, colors::kWhite,
                            TextAlignment::MiddleCenter, true);
     Text* header = Label(loading, "tipsHeader", "", at::kBottom, {0, 250}, {1200, 70}, 40, colors::kYellow,

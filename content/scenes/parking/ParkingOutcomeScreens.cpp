@@ -2,8 +2,8 @@
 // below it; UIController slides them into place when a screen opens.
 #include <string>
 
+#include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingHud.h"
-#include "content/scenes/parking/ParkingUi.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,18 +14,12 @@
 
 namespace lw {
 
-using namespace parkui;
+using namespace ui;
 
 namespace {
 
 constexpr Vec2 kHeaderStart{0, 760};
 constexpr Vec2 kPanelStart{0, -1100};
-
-GameObject* Screen(GameObject* canvas, std::string name) {
-    GameObject* screen = Cover(canvas, std::move(name));
-    Backdrop(screen, "shade", colors::kShade);
-    return screen;
-}
 
 RectTransform* Header(GameObject* screen, std::string name, Color color, std::string textName, Text** text) {
     Image* header = Panel(screen, std::move(name), at::kCenter, kHeaderStart, {1300, 150}, color);
@@ -41,7 +35,7 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     LanguageElements_Gameplay* labels = c.labels;
 
     // Completed screen.
-    GameObject* completed = Screen(c.canvas, "levelCompletedMenu");
+    GameObject* completed = ShadedCover(c.canvas, "levelCompletedMenu", colors::kLevelShade);
     ui.levelCompletedMenu = completed;
     Text* completedHeaderText = nullptr;
     ui.levelCompletedHeader = Header(completed, "levelCompletedHeader", colors::kGreen,
@@ -65,19 +59,19 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     x3->onClick.Add([&ui] { ui.x3MoreReward(); });
     ui.x3MoreRewardButton = x3o;
 
-    Button* menuLC = MakeButton(p, "mainMenuButton_LC", at::kCenter, {-350, -145}, {320, 96}, colors::kGrey,
-                                "mainMenuLC", 40);
+    Button* menuLC = LabelledButton(p, "mainMenuButton_LC", at::kCenter, {-350, -145}, {320, 96},
+                                    colors::kGrey, "mainMenuLC", 40);
     menuLC->onClick.Add([&ui] { ui.MainMenu(); });
-    Button* restartLC =
-        MakeButton(p, "restartButton_LC", at::kCenter, {0, -145}, {320, 96}, colors::kBlue, "restartLC", 40);
+    Button* restartLC = LabelledButton(p, "restartButton_LC", at::kCenter, {0, -145}, {320, 96},
+                                       colors::kBlue, "restartLC", 40);
     restartLC->onClick.Add([&ui] { ui.Restart(); });
-    Button* next = MakeButton(p, "nextLevelButton", at::kCenter, {350, -145}, {320, 96}, colors::kGreen,
-                              "nextLevel", 40);
+    Button* next = LabelledButton(p, "nextLevelButton", at::kCenter, {350, -145}, {320, 96}, colors::kGreen,
+                                  "nextLevel", 40);
     next->onClick.Add([&ui] { ui.NextLevel(); });
     ui.nextLevelButton = &next->gameObject();
 
     // Game-over screen.
-    GameObject* over = Screen(c.canvas, "gameOverMenu");
+    GameObject* over = ShadedCover(c.canvas, "gameOverMenu", colors::kLevelShade);
     ui.gameOverMenu = over;
     Text* overHeaderText = nullptr;
     ui.gameOverHeader = Header(over, "gameOverHeader", colors::kRed, "gameOverHeaderText", &overHeaderText);
@@ -93,12 +87,12 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     Text* retry = Label(gp, "retry", "", at::kCenter, {0, 28}, {900, 50}, 34, {0.75f, 0.80f, 0.90f, 1},
                         TextAlignment::MiddleCenter, true);
 
-    Button* replay = MakeButton(gp, "replayButton_GO", at::kCenter, {-350, -85}, {320, 120}, colors::kBlue,
-                                "restartGO", 40);
+    Button* replay = LabelledButton(gp, "replayButton_GO", at::kCenter, {-350, -85}, {320, 120},
+                                    colors::kBlue, "restartGO", 40);
     replay->onClick.Add([&ui] { ui.Restart(); });
     ui.replayButton_GO = &replay->gameObject();
-    Button* menuGO = MakeButton(gp, "mainMenuButton_GO", at::kCenter, {0, -85}, {320, 120}, colors::kGrey,
-                                "mainMenuGO", 40);
+    Button* menuGO = LabelledButton(gp, "mainMenuButton_GO", at::kCenter, {0, -85}, {320, 120}, colors::kGrey,
+                                    "mainMenuGO", 40);
     menuGO->onClick.Add([&ui] { ui.MainMenu(); });
     ui.mainMenuButton_GO = &menuGO->gameObject();
     Button* skip = MakeButton(gp, "skipLevelButton_GO", at::kCenter, {350, -85}, {320, 120}, colors::kOrange);
@@ -116,14 +110,14 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
         labels->levelCompletedHeader = completedHeaderText;
         labels->congratulations = ui.congratulationsText;
         labels->watchAD = watchAd;
-        labels->mainMenuLC = LabelOf(menuLC, "mainMenuLC");
-        labels->restartLC = LabelOf(restartLC, "restartLC");
-        labels->nextLevel = LabelOf(next, "nextLevel");
+        labels->mainMenuLC = ButtonText(menuLC, "mainMenuLC");
+        labels->restartLC = ButtonText(restartLC, "restartLC");
+        labels->nextLevel = ButtonText(next, "nextLevel");
         labels->gameOverHeader = overHeaderText;
         labels->continueFree = contLabel;
         labels->retry = retry;
-        labels->restartGO = LabelOf(replay, "restartGO");
-        labels->mainMenuGO = LabelOf(menuGO, "mainMenuGO");
+        labels->restartGO = ButtonText(replay, "restartGO");
+        labels->mainMenuGO = ButtonText(menuGO, "mainMenuGO");
         labels->skipLevel = skipLabel;
     }
 }

@@ -2,8 +2,8 @@
 // with the level wallet, and the debug lines.
 #include <string>
 
+#include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingHud.h"
-#include "content/scenes/parking/ParkingUi.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
@@ -22,7 +22,7 @@
 
 namespace lw {
 
-using namespace parkui;
+using namespace ui;
 
 namespace {
 

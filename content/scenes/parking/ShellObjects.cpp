@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/scenes/SplashScene.h"
-#include "content/scenes/parking/ParkingUi.h"
+#include "content/scenes/UiKit.h"
 #include "engine/console/ConsoleHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -60,23 +60,33 @@ void InstallGameServices(Engine& engine, const GameOptions& options) {
     Tweens::SeedRandom(options.seed);
 }
 
+LanguageManager* CreateLanguageManager(Scene& scene, const std::string& contentDir) {
+    auto* manager = scene.CreateObject("LanguageManager")->AddComponent<LanguageManager>();
+    manager->languages = LanguageManager::LoadTables(contentDir + "/languages");
+    return manager;
+}
+
+GameObject* CreateAdKeeper(Scene& scene) {
+    GameObject* keeper = scene.CreateObject("MyAppStart");
+    keeper->AddComponent<MyAppStart>();
+    keeper->AddComponent<InterstitialKeeper>();
+    keeper->AddComponent<RewardDispatcher>();
+    return keeper;
+}
+
 void EnsurePersistentObjects(Scene& scene, const std::string& contentDir) {
-    using namespace parkui;
+    using namespace ui;
     if (!AnalyticsManager::Instance) scene.CreateObject("AnalyticsManager")->AddComponent<AnalyticsManager>();
 
     if (!LanguageManager::Instance) {
-        auto* manager = scene.CreateObject("LanguageManager")->AddComponent<LanguageManager>();
-        manager->languages = LanguageManager::LoadTables(contentDir + "/languages");
+        LanguageManager* manager = CreateLanguageManager(scene, contentDir);
         manager->ChooseStartupLanguage();
         LanguageManager::Instance.Set(manager);
     }
 
     if (!MyAppStart::instance) {
         if (MyAppStart::appKey.empty()) MyAppStart::appKey = LoadAppKey(contentDir);
-        GameObject* keeper = scene.CreateObject("MyAppStart");
-        keeper->AddComponent<MyAppStart>();
-        keeper->AddComponent<InterstitialKeeper>();
-        keeper->AddComponent<RewardDispatcher>();
+        GameObject* keeper = CreateAdKeeper(scene);
 
         // The ad overlay lives under the keeper's object so it survives every load with it.
         if (LocalAdNetwork* network = InstalledAdNetwork()) {

@@ -7,6 +7,8 @@
 namespace lw {
 
 class Engine;
+class GameObject;
+class LanguageManager;
 class LocalAdNetwork;
 class Scene;
 
@@ -17,6 +19,11 @@ void InstallGameServices(Engine& engine, const GameOptions& options);
 
 // The local ad network installed above (null before).
 LocalAdNetwork* InstalledAdNetwork();
+
+// A language manager object ("LanguageManager") with the tables from `contentDir`; it has not chosen yet.
+LanguageManager* CreateLanguageManager(Scene& scene, const std::string& contentDir);
+// The ad-service keeper's object ("MyAppStart"): the keeper, the interstitial keeper and the reward dispatch.
+GameObject* CreateAdKeeper(Scene& scene);
 
 // Creates the objects that live for the whole run, unless live ones exist: the analytics front
 // ("AnalyticsManager"), the language manager ("LanguageManager", its tables from `contentDir`, the start-up

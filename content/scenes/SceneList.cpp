@@ -1,5 +1,6 @@
-// The scene list, and the run-long services the scenes talk to.
-// Scene 3 is still an empty placeholder.
+// The scene list in build order, and the run-long services the scenes talk to: 0 the splash, 1 the main
+// menu, 2 the parking scene (parking levels, free mode, test drives), 3 "waterfront", the scene of drift and
+// fun mode, which stays empty until those modes are built.
 #include "content/Scenes.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/ParkingScene.h"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# screenshots.sh LOTWRIGHT [OUTDIR]: takes the review screenshots of the parking scene in a 1280x720
+# window under Xvfb with software GL: driving, the completed screen and the game-over screen.
+# OUTDIR defaults to docs/screenshots of the source tree.
+set -euo pipefail
+game="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="${2:-$here/../../docs/screenshots}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+shot() {  # shot NAME SCRIPT-LINES...
+  local name="$1"; shift
+  mkdir -p "$work/$name"
+  {
+    echo 'pref set int Money 12500'
+    echo 'pref set int Gold 240'
+    echo 'pref set int "Level1 cost" 1500'
+    printf '%s\n' "$@"
+    echo "screenshot $out/$name.png"
+    echo 'frames 2'
+  } > "$work/$name.lws"
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data-dir "$work/$name" --scene 2 --screen 1280x720 \
+    --script "$work/$name.lws"
+  echo "wrote $out/$name.png"
+}
+
+# Driving towards the first bay, turning.
+shot parking_driving 'pref set int SelectedLevel 1' 'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' \
+  'hold gas 0.7' 'seconds 1.2' 'hold gas 0.3' 'hold steer -0.6' 'seconds 1.0'
+# Parked in the bay with the gear in neutral: the level is won.
+shot parking_completed 'pref set int SelectedLevel 1' 'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' \
+  'place cars/Pipster at levels/Level1/parkingAreas/ParkingArea1' 'gear 0.5' 'seconds 6.5'
+# One crash allowed, driven into the wall ahead: game over.
+shot parking_game_over 'pref set int MaxCrashes 1' 'pref set int SelectedLevel 1' 'load 2' 'frames 30' \
+  'tap canvas/tutorial/popUp0' 'hold gas 1' 'seconds 6'
