@@ -3,12 +3,16 @@
 #include <memory>
 #include <sstream>
 
+#include "app/SystemLanguage.h"
+
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleTokenizer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/services/Haptics.h"
 
 #if LW_HAVE_SDL
+#include "platform/sdl/SystemLocale.h"
 #include "platform/sdl/Window.h"
 #endif
 
@@ -76,6 +80,15 @@ int RunWindowGame(Engine& engine, const AppOptions& options, Console* script, Ht
         Log::Error("No display to open a window on; run with --headless.");
         return 2;
     }
+    // The device language comes from the desktop's preferred locales unless the command line named one.
+    if (!options.languageGiven) {
+        std::string code = PreferredLocaleLanguage();
+        if (!code.empty()) engine.app.systemLanguage = SystemLanguageFromLocale(code);
+    }
+    // The warning pulse rumbles a connected game controller.
+    Haptics::SetBackend([](HapticType, bool rumbleController) {
+        return rumbleController && RumbleGameControllers(0.6f, 150);
+    });
     TypedConsole typed(engine, http);
     WindowOptions w;
     if (options.screenGiven) {
@@ -103,6 +116,7 @@ int RunWindowGame(Engine& engine, const AppOptions& options, Console* script, Ht
         typed.AfterTick();
     };
     int code = RunWindowed(engine, w);
+    Haptics::SetBackend(nullptr);
     if (script && !script->finished()) script->Stop(0);  // the player closed the window
     return script && script->exitCode() != 0 ? script->exitCode() : code;
 }

@@ -7,7 +7,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libbullet-dev libsqlite3-dev libfmt-dev libcli11-dev nlohmann-json3-dev
   libcurl4-openssl-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth xdotool libgl1-mesa-dri
 )
 
 missing=()

@@ -68,13 +68,13 @@ int main(int argc, char** argv) {
         return true;
     };
     int exitCode = 0;
+    long frame = 0, sinceTap = 0;  // counted by the frame hook below, which outlives the block
     if (untilTapped >= 0) {
         const long limit = options.frames;
         const std::string shot = options.screenshot;
         options.frames = 0;
         options.screenshot.clear();
         exitCode = 3;
-        long frame = 0, sinceTap = 0;
         options.afterTick = [&, limit, shot, untilTapped](lw::Engine& e) {
             ++frame;
             if (objects.tapped) {
