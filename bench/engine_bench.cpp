@@ -31,8 +31,9 @@ void BM_FrameTrivialComponents(benchmark::State& state) {
         ++frames;
     }
     std::size_t allocations = lw::bench::Allocations() - before;
-    state.counters["ns_per_component"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_component"] =
+        benchmark::Counter(static_cast<double>(count) * static_cast<double>(frames),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameTrivialComponents)->Arg(10000);

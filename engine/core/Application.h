@@ -12,12 +12,13 @@ namespace lw {
 enum class NetworkReachability { NotReachable, ReachableViaCarrier, ReachableViaLocalArea };
 
 class Application {
-public:
+  public:
     // Quit
     void Quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
-    // Opening an address in the system browser; the platform installs the opener. Every address asked for is kept.
+    // Opening an address in the system browser; the platform installs the opener. Every address asked for is
+    // kept.
     void OpenURL(const std::string& url);
     std::function<bool(const std::string&)> urlOpener;
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
@@ -40,12 +41,14 @@ public:
     void SetResolution(int width, int height, bool full);
 
     // Device clock: the system clock shifted by the console's "clock +SECONDS".
-    std::chrono::system_clock::time_point Now() const { return std::chrono::system_clock::now() + clockOffset; }
+    std::chrono::system_clock::time_point Now() const {
+        return std::chrono::system_clock::now() + clockOffset;
+    }
     std::chrono::seconds clockOffset{0};
 
     bool paused() const { return paused_; }
 
-private:
+  private:
     friend class Engine;
     bool quitRequested_ = false;
     bool paused_ = false;

@@ -5,11 +5,17 @@
 
 namespace lw {
 
-Transform& Component::transform() const { return object_->transform; }
+Transform& Component::transform() const {
+    return object_->transform;
+}
 
-Engine& Component::engine() const { return object_->scene()->engine(); }
+Engine& Component::engine() const {
+    return object_->scene()->engine();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && IsAlive() && object_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && IsAlive() && object_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -30,6 +36,8 @@ void Component::StartRoutine(Routine routine) {
     engine().scheduler.StartRoutine(std::move(routine), *this);
 }
 
-void Component::StopAllRoutines() { engine().scheduler.KillOwnedBy(this); }
+void Component::StopAllRoutines() {
+    engine().scheduler.KillOwnedBy(this);
+}
 
 }  // namespace lw

@@ -10,7 +10,7 @@ class Transform;
 struct Routine;
 
 class Component : public Lifetime {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -44,7 +44,7 @@ public:
     bool awoken() const { return awoken_; }
     bool started() const { return started_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Scene;

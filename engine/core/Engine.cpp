@@ -27,7 +27,9 @@ Engine::~Engine() {
     g_current = previous_;
 }
 
-Engine* Engine::Current() { return g_current; }
+Engine* Engine::Current() {
+    return g_current;
+}
 
 void Engine::AddScene(std::string name, std::function<void(Scene&)> build) {
     sceneList_.push_back({std::move(name), std::move(build)});
@@ -101,7 +103,9 @@ GameObject* Engine::FindWithTag(std::string_view tag) {
     return persistent_->FindWithTag(tag);
 }
 
-void Engine::RemoveService(FrameService* service) { std::erase(services_, service); }
+void Engine::RemoveService(FrameService* service) {
+    std::erase(services_, service);
+}
 
 void Engine::CommitPrefs() {
     if (prefs_) prefs_->Commit();
@@ -152,7 +156,8 @@ void Engine::Tick(float dt) {
             op->isDone = true;
         } else {
             ++asyncFrames_;
-            pendingAsync_->progress = std::min(0.9f, 0.9f * static_cast<float>(asyncFrames_) / kAsyncLoadFrames);
+            pendingAsync_->progress =
+                std::min(0.9f, 0.9f * static_cast<float>(asyncFrames_) / kAsyncLoadFrames);
         }
     }
 

@@ -29,13 +29,13 @@ class PrefsStore;
 
 // Something the engine steps at a fixed point of the frame (physics, web answers, ads).
 class FrameService {
-public:
+  public:
     virtual ~FrameService() = default;
     virtual void OnFrame(Engine& engine) = 0;
 };
 
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -88,7 +88,7 @@ public:
     // One frame of dt real seconds.
     void Tick(float dt);
 
-private:
+  private:
     void SwapScene(int index);
     void CommitPrefs();
 

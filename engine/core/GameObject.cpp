@@ -17,7 +17,9 @@ int GameObject::siblingIndex() const {
     return -1;
 }
 
-GameObject* GameObject::CreateChild(std::string childName) { return scene_->CreateObject(std::move(childName), this); }
+GameObject* GameObject::CreateChild(std::string childName) {
+    return scene_->CreateObject(std::move(childName), this);
+}
 
 void GameObject::SetParent(GameObject* newParent) {
     if (newParent == parent_ || newParent == this) return;

@@ -14,7 +14,7 @@ namespace lw {
 class Scene;
 
 class GameObject : public Lifetime {
-public:
+  public:
     GameObject(std::string name, Scene* scene);
     ~GameObject() override;
 
@@ -81,7 +81,7 @@ public:
     void Destroy();
     bool isDestroyed() const { return !IsAlive(); }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     void Attach(std::unique_ptr<Component> c);

@@ -6,7 +6,7 @@
 namespace lw {
 
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(1)) {}
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
@@ -15,21 +15,21 @@ public:
     bool IsAlive() const { return alive_; }
     std::weak_ptr<char> Watch() const { return token_; }
 
-protected:
+  protected:
     // Called when the object is marked for destruction: every handle to it goes empty at once.
     void EndLifetime() {
         alive_ = false;
         token_.reset();
     }
 
-private:
+  private:
     std::shared_ptr<char> token_;
     bool alive_ = true;
 };
 
 template <class T>
 class Handle {
-public:
+  public:
     Handle() = default;
     Handle(T* target) : ptr_(target) {  // NOLINT(google-explicit-constructor): handles read like pointers
         if (target) watch_ = target->Watch();
@@ -39,7 +39,7 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     void Reset() { *this = Handle(); }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<char> watch_;
 };
@@ -47,7 +47,7 @@ private:
 // The live instance of a class, shared scene-wide. Empties itself when that instance is destroyed.
 template <class T>
 class InstanceSlot {
-public:
+  public:
     T* Get() const { return handle_.Get(); }
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
@@ -55,7 +55,7 @@ public:
     void Clear() { handle_.Reset(); }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     Handle<T> handle_;
 };
 

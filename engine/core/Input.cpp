@@ -11,16 +11,20 @@ struct KeyNameEntry {
     std::string_view name;
 };
 constexpr KeyNameEntry kNamed[] = {
-    {Key::Escape, "escape"}, {Key::Left, "left"},       {Key::Right, "right"},         {Key::Up, "up"},
-    {Key::Down, "down"},     {Key::Space, "space"},     {Key::Return, "return"},       {Key::Backspace, "backspace"},
-    {Key::Tab, "tab"},       {Key::Backquote, "backquote"}, {Key::LeftShift, "shift"}, {Key::F1, "f1"},
-    {Key::F11, "f11"},       {Key::F12, "f12"},
+    {Key::Escape, "escape"},   {Key::Left, "left"},
+    {Key::Right, "right"},     {Key::Up, "up"},
+    {Key::Down, "down"},       {Key::Space, "space"},
+    {Key::Return, "return"},   {Key::Backspace, "backspace"},
+    {Key::Tab, "tab"},         {Key::Backquote, "backquote"},
+    {Key::LeftShift, "shift"}, {Key::F1, "f1"},
+    {Key::F11, "f11"},         {Key::F12, "f12"},
 };
 }  // namespace
 
 Key KeyFromName(std::string_view name) {
     std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     if (lower == "enter") lower = "return";
     if (lower == "back") lower = "escape";
     for (auto& e : kNamed)
@@ -46,9 +50,15 @@ std::string_view KeyName(Key key) {
     return "none";
 }
 
-void Input::QueueKey(Key key, bool down) { queue_.push_back({Event::Kind::Key, key, down, {}}); }
-void Input::QueuePointer(Vec2 p) { queue_.push_back({Event::Kind::Pointer, Key::None, false, p}); }
-void Input::QueuePointerButton(bool down) { queue_.push_back({Event::Kind::Button, Key::None, down, {}}); }
+void Input::QueueKey(Key key, bool down) {
+    queue_.push_back({Event::Kind::Key, key, down, {}});
+}
+void Input::QueuePointer(Vec2 p) {
+    queue_.push_back({Event::Kind::Pointer, Key::None, false, p});
+}
+void Input::QueuePointerButton(bool down) {
+    queue_.push_back({Event::Kind::Button, Key::None, down, {}});
+}
 void Input::QueueTouches(std::vector<Touch> touches) {
     queuedTouches_ = std::move(touches);
     touchesQueued_ = true;
@@ -68,7 +78,9 @@ void Input::BeginFrame() {
                 held_[i] = e.down;
                 break;
             }
-            case Event::Kind::Pointer: pointer_ = e.position; break;
+            case Event::Kind::Pointer:
+                pointer_ = e.position;
+                break;
             case Event::Kind::Button:
                 if (e.down && !pointerHeld_) pointerDown_ = true;
                 if (!e.down && pointerHeld_) pointerUp_ = true;

@@ -11,9 +11,56 @@ namespace lw {
 
 enum class Key : int {
     None = 0,
-    Escape, Left, Right, Up, Down, Space, Return, Backspace, Tab, Backquote, LeftShift, F1, F11, F12,
-    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    D0, D1, D2, D3, D4, D5, D6, D7, D8, D9,
+    Escape,
+    Left,
+    Right,
+    Up,
+    Down,
+    Space,
+    Return,
+    Backspace,
+    Tab,
+    Backquote,
+    LeftShift,
+    F1,
+    F11,
+    F12,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    D0,
+    D1,
+    D2,
+    D3,
+    D4,
+    D5,
+    D6,
+    D7,
+    D8,
+    D9,
     Count
 };
 
@@ -28,7 +75,7 @@ struct Touch {
 };
 
 class Input {
-public:
+  public:
     // Queue from the platform or the console.
     void QueueKey(Key key, bool down);
     void QueuePointer(Vec2 canvasPosition);
@@ -54,7 +101,7 @@ public:
     // Device tilt (accelerometer x), -1..1; set by the platform or the console.
     float tilt = 0;
 
-private:
+  private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }
     struct Event {
         enum class Kind { Key, Pointer, Button } kind;

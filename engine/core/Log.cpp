@@ -18,9 +18,12 @@ LogState& State() {
 }
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "[warn] ";
-        case LogLevel::Error: return "[error] ";
-        default: return "";
+        case LogLevel::Warning:
+            return "[warn] ";
+        case LogLevel::Error:
+            return "[error] ";
+        default:
+            return "";
     }
 }
 }  // namespace
@@ -41,7 +44,9 @@ void Log::Write(LogLevel level, std::string_view line) {
     if (listener) listener(level, line);
 }
 
-const std::vector<std::string>& Log::Captured() { return State().captured; }
+const std::vector<std::string>& Log::Captured() {
+    return State().captured;
+}
 
 void Log::ClearCaptured() {
     std::lock_guard lock(State().mutex);
@@ -55,7 +60,9 @@ bool Log::Contains(std::string_view line) {
     return false;
 }
 
-void Log::SetEcho(bool on) { State().echo = on; }
+void Log::SetEcho(bool on) {
+    State().echo = on;
+}
 
 bool Log::SetFile(const std::string& path) {
     LogState& s = State();

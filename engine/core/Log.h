@@ -11,7 +11,7 @@ namespace lw {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     static void Write(LogLevel level, std::string_view line);
     static void Info(std::string_view line) { Write(LogLevel::Info, line); }
     static void Warning(std::string_view line) { Write(LogLevel::Warning, line); }

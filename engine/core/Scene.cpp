@@ -6,9 +6,12 @@
 
 namespace lw {
 
-Scene::Scene(Engine& engine, int index, std::string name) : engine_(engine), index_(index), name_(std::move(name)) {}
+Scene::Scene(Engine& engine, int index, std::string name)
+    : engine_(engine), index_(index), name_(std::move(name)) {}
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+    DestroyAll();
+}
 
 GameObject* Scene::CreateObject(std::string objectName, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(std::move(objectName), this);
@@ -70,7 +73,9 @@ GameObject* Scene::Find(std::string_view path) const {
     return rest.empty() ? root : root->Find(rest);
 }
 
-GameObject* Scene::FindAnywhere(std::string_view objectName) const { return FindDeep(roots_, objectName, {}); }
+GameObject* Scene::FindAnywhere(std::string_view objectName) const {
+    return FindDeep(roots_, objectName, {});
+}
 
 static GameObject* FindTagged(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view tag) {
     for (auto& o : list) {
@@ -81,7 +86,9 @@ static GameObject* FindTagged(const std::vector<std::unique_ptr<GameObject>>& li
     return nullptr;
 }
 
-GameObject* Scene::FindWithTag(std::string_view tag) const { return FindTagged(roots_, tag); }
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    return FindTagged(roots_, tag);
+}
 
 static void CollectTagged(const std::vector<std::unique_ptr<GameObject>>& list, std::string_view tag,
                           std::vector<GameObject*>& out) {
@@ -96,7 +103,9 @@ void Scene::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) 
     CollectTagged(roots_, tag, out);
 }
 
-void Scene::Register(Component* c) { components_.push_back(c); }
+void Scene::Register(Component* c) {
+    components_.push_back(c);
+}
 
 void Scene::QueueStart(Component* c) {
     if (c->startQueued_ || c->started_) return;

@@ -14,7 +14,7 @@ namespace lw {
 class Engine;
 
 class Scene : public Lifetime {
-public:
+  public:
     Scene(Engine& engine, int index, std::string name);
     ~Scene() override;
 
@@ -38,7 +38,7 @@ public:
 
     size_t componentCount() const { return components_.size(); }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Component;

@@ -12,17 +12,22 @@ namespace {
 bool Ready(const Routine::promise_type& p, const TimeState& t) {
     using W = Routine::promise_type::Wait;
     switch (p.wait) {
-        case W::None: return true;
-        case W::Scaled: return t.time >= p.until;
-        case W::Real: return t.unscaledTime >= p.until;
-        case W::Frame: return t.frameCount > p.frame;
-        case W::Until: return p.predicate && p.predicate();
+        case W::None:
+            return true;
+        case W::Scaled:
+            return t.time >= p.until;
+        case W::Real:
+            return t.unscaledTime >= p.until;
+        case W::Frame:
+            return t.frameCount > p.frame;
+        case W::Until:
+            return p.predicate && p.predicate();
     }
     return true;
 }
 
 class RoutineTask final : public ScheduledTask {
-public:
+  public:
     explicit RoutineTask(Routine::Handle h) : handle_(h) {}
     ~RoutineTask() override {
         if (handle_) handle_.destroy();
@@ -35,12 +40,12 @@ public:
         return !handle_.done();
     }
 
-private:
+  private:
     Routine::Handle handle_;
 };
 
 class DelayedCallTask final : public ScheduledTask {
-public:
+  public:
     DelayedCallTask(double until, bool realTime, std::function<void()> action)
         : until_(until), realTime_(realTime), action_(std::move(action)) {}
     bool Step(const TimeState& t) override {
@@ -50,7 +55,7 @@ public:
         return false;
     }
 
-private:
+  private:
     double until_;
     bool realTime_;
     std::function<void()> action_;
@@ -62,7 +67,9 @@ void Routine::promise_type::unhandled_exception() {
     Log::Error("A routine threw an exception; it was stopped.");
 }
 
-static Routine::promise_type& PromiseOf(Routine::Handle h) { return h.promise(); }
+static Routine::promise_type& PromiseOf(Routine::Handle h) {
+    return h.promise();
+}
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
     auto& p = PromiseOf(h);
@@ -154,7 +161,8 @@ void Scheduler::StartRoutine(Routine routine, const Lifetime& owner) {
     Add(std::move(task));
 }
 
-void Scheduler::DelayedCall(float seconds, std::function<void()> action, const Lifetime& owner, bool realTime) {
+void Scheduler::DelayedCall(float seconds, std::function<void()> action, const Lifetime& owner,
+                            bool realTime) {
     const TimeState& t = Engine::Current()->time;
     double until = (realTime ? t.unscaledTime : t.time) + seconds;
     auto task = std::make_unique<DelayedCallTask>(until, realTime, std::move(action));

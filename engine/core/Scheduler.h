@@ -12,7 +12,7 @@
 namespace lw {
 
 class ScheduledTask {
-public:
+  public:
     virtual ~ScheduledTask() = default;
     // Advances the task; returns false once it has finished.
     virtual bool Step(const TimeState& time) = 0;
@@ -28,14 +28,14 @@ public:
     void Kill() { killed_ = true; }
     bool killed() const { return killed_; }
 
-private:
+  private:
     std::weak_ptr<char> owner_;
     const void* ownerKey_ = nullptr;
     bool killed_ = false;
 };
 
 class Scheduler {
-public:
+  public:
     ~Scheduler();
     // The task must already be linked to its owner.
     ScheduledTask* Add(std::unique_ptr<ScheduledTask> task);
@@ -49,9 +49,10 @@ public:
     void StartRoutine(Routine routine, const Lifetime& owner);
 
     // A one-shot call after a delay; counted in real time unless scaled is asked for.
-    void DelayedCall(float seconds, std::function<void()> action, const Lifetime& owner, bool realTime = true);
+    void DelayedCall(float seconds, std::function<void()> action, const Lifetime& owner,
+                     bool realTime = true);
 
-private:
+  private:
     std::vector<std::unique_ptr<ScheduledTask>> tasks_;
     std::vector<std::unique_ptr<ScheduledTask>> added_;
     bool ticking_ = false;

@@ -17,7 +17,7 @@ struct TimeState {
 
 // Read access for components; the time scale is the one value game code sets.
 class Time {
-public:
+  public:
     static float time();
     static float deltaTime();
     static float unscaledTime();

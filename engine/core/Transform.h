@@ -7,7 +7,7 @@ class GameObject;
 
 // Position, rotation and scale of an object relative to its parent; world values are composed on demand.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     Vec3 localPosition{};
@@ -32,7 +32,7 @@ public:
     GameObject& gameObject() const { return owner_; }
     Transform* parent() const;
 
-private:
+  private:
     GameObject& owner_;
 };
 

@@ -168,7 +168,9 @@ void EventSystem::UpdateHover(Pointer& p, const Target& now) {
     if (PointerHandler* h = p.hovered.Get()) h->OnPointerEnter(e);
 }
 
-void EventSystem::SetSelectedGameObject(GameObject* object) { selected_ = object; }
+void EventSystem::SetSelectedGameObject(GameObject* object) {
+    selected_ = object;
+}
 
 void EventSystem::SelectFor(GameObject* hit) {
     for (GameObject* o = hit; o; o = o->parent())

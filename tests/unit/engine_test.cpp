@@ -127,7 +127,8 @@ TEST_F(EngineTest, ObjectCreatedDuringAFrameStartsOnTheNextFrame) {
         Recorder* spawned = nullptr;
         explicit Spawner(std::vector<std::string>* j) : journal(j) {}
         void Update() override {
-            if (!spawned) spawned = gameObject().scene()->CreateObject("late")->AddComponent<Recorder>(journal, "late");
+            if (!spawned)
+                spawned = gameObject().scene()->CreateObject("late")->AddComponent<Recorder>(journal, "late");
         }
     };
     Spawner* sp = nullptr;
@@ -157,7 +158,8 @@ TEST_F(EngineTest, ScaledRoutinesStandStillAtTimeScaleZeroWhileRealTimeCallsRunO
     engine.AddScene("A", [&](Scene& s) { c = s.CreateObject("o")->AddComponent<Counter>(); });
     engine.LoadSceneNow(0);
     c->StartRoutine(c->CountScaled());
-    engine.scheduler.DelayedCall(1.0f, [c] { ++c->realCalls; }, *c);  // real time by default
+    engine.scheduler.DelayedCall(
+        1.0f, [c] { ++c->realCalls; }, *c);  // real time by default
     engine.time.timeScale = 0;
     for (int i = 0; i < 120; ++i) engine.Tick(kDt);
     EXPECT_EQ(c->scaledSteps, 0);
@@ -196,7 +198,8 @@ TEST_F(EngineTest, RoutinesAndDelayedCallsDieWithTheirOwnerAndTheirScene) {
     a->StartRoutine(a->CountScaled());
     b->StartRoutine(b->CountScaled());
     bool fired = false;
-    engine.scheduler.DelayedCall(0.1f, [&] { fired = true; }, *b);
+    engine.scheduler.DelayedCall(
+        0.1f, [&] { fired = true; }, *b);
     EXPECT_EQ(engine.scheduler.Count(), 3u);
     a->gameObject().Destroy();
     engine.Tick(kDt);
@@ -311,10 +314,14 @@ TEST_F(EngineTest, PathLookupByNameIndexAndDepth) {
         const char* path;
         const char* name;  // nullptr: not found
     } cases[] = {
-        {"Canvas/mainMenu/playButton", "playButton"}, {"Canvas/#0/#1", "settingsButton"},
-        {"**/settingsButton", "settingsButton"},      {"**/mainMenu/playButton", "playButton"},
-        {"Canvas/hidden", "hidden"},                  {"Canvas/nope", nullptr},
-        {"Canvas/#7", nullptr},                       {"DontDestroyOnLoad/Canvas", nullptr},
+        {"Canvas/mainMenu/playButton", "playButton"},
+        {"Canvas/#0/#1", "settingsButton"},
+        {"**/settingsButton", "settingsButton"},
+        {"**/mainMenu/playButton", "playButton"},
+        {"Canvas/hidden", "hidden"},
+        {"Canvas/nope", nullptr},
+        {"Canvas/#7", nullptr},
+        {"DontDestroyOnLoad/Canvas", nullptr},
     };
     for (const Case& c : cases) {
         GameObject* g = engine.Find(c.path);
