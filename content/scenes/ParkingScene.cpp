@@ -72,8 +72,8 @@ void BuildWorld(Scene& scene) {
 void BuildFreeDriveArea(Scene& scene) {
     GameObject* area = scene.CreateObject("freeDriveArea");
     area->AddComponent<FreeDriveArea>();
-    auto asphalt = MakeMaterial({0.36f, 0.37f, 0.40f, 1});
-    asphalt->mainTexture = "asphalt";
+    auto asphalt = MakeMaterial({1, 1, 1, 1});
+    asphalt->mainTexture = "park_asphalt";
     asphalt->mainTextureScale = {12, 12};
     GameObject* surface = area->CreateChild("surface");
     surface->transform.localPosition = {0, 0.003f, 0};

@@ -16,6 +16,9 @@ shot() {  # shot NAME SCRIPT-LINES...
   local name="$1"; shift
   mkdir -p "$work/$name"
   {
+    # A returning player's save: past the first start, three crashes allowed (a shot may lower it).
+    echo 'pref set int FirstPlay 1'
+    echo 'pref set int MaxCrashes 3'
     echo 'pref set int Money 12500'
     echo 'pref set int Gold 240'
     echo 'pref set int "Level1 cost" 1500'
@@ -31,9 +34,12 @@ shot() {  # shot NAME SCRIPT-LINES...
 # Driving towards the first bay, turning.
 shot parking_driving 'pref set int SelectedLevel 1' 'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' \
   'hold gas 0.7' 'seconds 1.2' 'hold gas 0.3' 'hold steer -0.6' 'seconds 1.0'
-# Parked in the bay with the gear in neutral: the level is won.
+# Parked in the bay with the gear in neutral: the level is won. A touch of gas first closes the
+# tutorial hints, as a player's first drive does.
 shot parking_completed 'pref set int SelectedLevel 1' 'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' \
+  'hold gas 0.2' 'frames 3' 'hold gas 0' 'seconds 1' \
   'place cars/Pipster at levels/Level1/parkingAreas/ParkingArea1' 'gear 0.5' 'seconds 6.5'
-# One crash allowed, driven into the wall ahead: game over.
-shot parking_game_over 'pref set int MaxCrashes 1' 'pref set int SelectedLevel 1' 'load 2' 'frames 30' \
+# One crash allowed, driven into the wall ahead: game over. No interstitial is on offer, so the one the
+# game over sometimes shows does not cover the screen.
+shot parking_game_over 'ads nofill' 'pref set int MaxCrashes 1' 'pref set int SelectedLevel 1' 'load 2' 'frames 30' \
   'tap canvas/tutorial/popUp0' 'hold gas 1' 'seconds 6'

@@ -46,9 +46,9 @@ void BuildAboutUs(MenuBuild& m, const MenuLinks& links) {
     Backdrop(page, "backdrop", colors::kBackdrop);
     m.labels->aboutUsHeader = Header(page, "aboutUsHeader", m.lang.aboutUsHeader);
     GameObject* box =
-        &Panel(page, "credits", at::kCenter, {0, -60}, {1400, 720}, colors::kPanel)->gameObject();
+        &Panel(page, "credits", at::kCenter, {0, -60}, {1500, 720}, colors::kPanel)->gameObject();
     auto line = [&](std::string name, const std::string& role, const std::string& person, float y) {
-        Text* t = Label(box, name, role, at::kTop, {-380, y}, {720, 80}, 34, {1, 1, 1, 0.8f},
+        Text* t = Label(box, name, role, at::kTop, {-380, y}, {720, 80}, 30, {1, 1, 1, 0.8f},
                         TextAlignment::MiddleRight);
         Label(box, name + "Name", person, at::kTop, {360, y}, {640, 60}, 40, colors::kYellow,
               TextAlignment::MiddleLeft, true);

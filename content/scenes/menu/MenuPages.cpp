@@ -66,13 +66,13 @@ void BuildMainPage(MenuBuild& m) {
 
     // Rewards on the left, the maker's page on the right.
     Button* daily = MakeButton(content, "dailyRewardsButton", at::kLeft, {230, 230}, {360, 130},
-                               colors::kPurple, m.lang.dailyRewards, 38);
+                               colors::kPurple, m.lang.dailyRewards, 34);
     m.labels->dailyRewards = ButtonText(daily);
     BindMenuChange(m, daily, "dailyrewardsmenu", "mainmenu", "DailyRewardsMenu");
     m.labels->getYourRewards = Label(content, "getYourRewards", m.lang.getYourReward, at::kLeft, {230, 115},
                                      {420, 60}, 32, colors::kYellow, TextAlignment::MiddleCenter, true);
     Button* free = MakeButton(content, "freeRewardsButton", at::kLeft, {230, 20}, {360, 130}, colors::kOrange,
-                              m.lang.freeRewards, 38);
+                              m.lang.freeRewards, 34);
     m.labels->freeRewards = ButtonText(free);
     BindMenuChange(m, free, "freerewardmenu", "mainmenu", "FreeRewardMenu");
     Button* chests = MakeButton(content, "chestButton", at::kLeft, {230, -130}, {360, 130}, colors::kTeal);
@@ -80,7 +80,7 @@ void BuildMainPage(MenuBuild& m) {
     BindMenuChange(m, chests, "chestmenu", "mainmenu", "ChestMenu");
 
     Button* more = MakeButton(content, "moreGamesButton", at::kRight, {-230, 230}, {360, 130}, colors::kRed,
-                              m.lang.moreGames, 40);
+                              m.lang.moreGames, 34);
     m.labels->moreGames = ButtonText(more);
     MenuController* hub = m.hub;
     more->onClick.Add([hub] { hub->MoreGames(); });

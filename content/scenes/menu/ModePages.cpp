@@ -179,9 +179,9 @@ void BuildLevelSelection(MenuBuild& m) {
         auto* button = o->AddComponent<Button>();
         button->targetGraphic = face;
         // Child 0: the reward behind one currency sign; child 1: the name.
-        Label(o, "reward", "$" + FormatGrouped(LevelReward(n), Culture::EnglishUS()), at::kBottom, {0, 40},
+        Label(o, "reward", "$" + FormatGrouped(LevelReward(n), Culture::EnglishUS()), at::kBottom, {0, 34},
               {240, 56}, 38, colors::kYellow, TextAlignment::MiddleCenter, true);
-        Label(o, "name", "", at::kTop, {0, -42}, {240, 60}, 40, colors::kWhite, TextAlignment::MiddleCenter,
+        Label(o, "name", "", at::kTop, {0, -36}, {240, 60}, 40, colors::kWhite, TextAlignment::MiddleCenter,
               true);
         button->onClick.Add([levels, n] { levels->SelectLevel(n); });
     }

@@ -26,8 +26,8 @@ struct Looks {
 Looks& SharedLooks() {
     static Looks looks = [] {
         Looks l;
-        l.asphalt = MakeMaterial({0.36f, 0.37f, 0.40f, 1});
-        l.asphalt->mainTexture = "asphalt";
+        l.asphalt = MakeMaterial({1, 1, 1, 1});
+        l.asphalt->mainTexture = "park_asphalt";
         l.asphalt->mainTextureScale = {8, 8};
         l.asphalt->glossiness = 0.1f;
         l.wall = MakeMaterial({0.82f, 0.80f, 0.74f, 1});

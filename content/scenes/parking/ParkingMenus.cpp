@@ -46,10 +46,10 @@ void BuildPause(ParkingHudContext& c) {
     replay->onClick.Add([&ui] { ui.Restart(); });
     Button* skip = MakeButton(p, "skipLevelButton", at::kTop, {0, -670}, {560, 120}, colors::kOrange);
     GameObject* so = &skip->gameObject();
-    Text* skipLabel = Label(so, "skipLevelPause", "", at::kCenter, {-60, 0}, {400, 110}, 44, colors::kWhite,
+    Text* skipLabel = Label(so, "skipLevelPause", "", at::kCenter, {-70, 0}, {400, 110}, 44, colors::kWhite,
                             TextAlignment::MiddleCenter, true);
-    Icon(so, "gemIcon", "ui_gem", at::kRight, {-150, 0}, 54);
-    Label(so, "skipCost", std::to_string(c.skipCost), at::kRight, {-70, 0}, {110, 110}, 40, colors::kWhite,
+    Icon(so, "gemIcon", "ui_gem", at::kRight, {-160, 0}, 54);
+    Label(so, "skipCost", std::to_string(c.skipCost), at::kRight, {-68, 0}, {110, 110}, 40, colors::kWhite,
           TextAlignment::MiddleLeft, true);
     int cost = c.skipCost;
     skip->onClick.Add([&ui, cost] { ui.SkipLevel(cost); });

@@ -99,8 +99,8 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     GameObject* so = &skip->gameObject();
     Text* skipLabel = Label(so, "skipLevel", "", at::kCenter, {0, 22}, {300, 60}, 36, colors::kWhite,
                             TextAlignment::MiddleCenter, true);
-    Icon(so, "gemIcon", "ui_gem", at::kCenter, {-34, -30}, 44);
-    Label(so, "skipCost", std::to_string(c.skipCost), at::kCenter, {26, -30}, {90, 50}, 34, colors::kWhite,
+    Icon(so, "gemIcon", "ui_gem", at::kCenter, {-40, -30}, 44);
+    Label(so, "skipCost", std::to_string(c.skipCost), at::kCenter, {40, -30}, {90, 50}, 34, colors::kWhite,
           TextAlignment::MiddleLeft, true);
     int cost = c.skipCost;
     skip->onClick.Add([&ui, cost] { ui.SkipLevel(cost); });

@@ -105,13 +105,15 @@ void BuildPlayHud(ParkingHudContext& c) {
     ui.arrow = &arrow->gameObject();
     ui.arrow->SetActive(false);
 
-    // Development lines at the bottom edge.
+    // Development lines at the bottom edge: kept up to date for tests and tools, but drawn fully
+    // transparent so the player never sees them over the driving view.
+    const Color hidden{1, 1, 1, 0};
     GameObject* debug = Node(c.canvas, "debugPanel", at::kBottom, {0, 24}, {1900, 44});
-    Text* debugger = Label(debug, "debugger", "", at::kLeft, {330, 0}, {640, 40}, 20, {1, 1, 1, 0.55f},
-                           TextAlignment::MiddleLeft);
+    Text* debugger =
+        Label(debug, "debugger", "", at::kLeft, {330, 0}, {640, 40}, 20, hidden, TextAlignment::MiddleLeft);
     if (auto* detection = lc.levels ? lc.levels->GetComponent<LevelDetection>() : nullptr)
         detection->debugger = debugger;
-    Text* line = Label(debug, "mobileDebugger", "", at::kRight, {-620, 0}, {1220, 40}, 20, {1, 1, 1, 0.55f},
+    Text* line = Label(debug, "mobileDebugger", "", at::kRight, {-620, 0}, {1220, 40}, 20, hidden,
                        TextAlignment::MiddleRight);
     line->gameObject().AddComponent<MobileDebugger>()->carsParent = lc.cars;
 }

@@ -100,6 +100,21 @@ Bitmap VideoIcon() {
     return Sprite(p);
 }
 
+// The lot's ground: a light, fresh asphalt with a soft grain and fine speckles, bright enough that the
+// material can stay white and the painted lines and bays still stand out.
+Bitmap LotAsphalt() {
+    ImagePainter p(256, 256);
+    const Color light{0.46f, 0.47f, 0.50f, 1}, dark{0.36f, 0.37f, 0.40f, 1};
+    p.Shade([&](float u, float v) {
+        float n = TileNoise(u, v, 8, 5) * 0.6f + TileNoise(u, v, 32, 8) * 0.4f;
+        float speck = TileNoise(u, v, 128, 12);
+        float t = std::clamp(n * 0.8f + (speck > 0.8f ? 0.35f : 0.0f), 0.0f, 1.0f);
+        return Color{light.r + (dark.r - light.r) * t, light.g + (dark.g - light.g) * t,
+                     light.b + (dark.b - light.b) * t, 1};
+    });
+    return p.Take();
+}
+
 }  // namespace
 
 void RegisterParkingSprites() {
@@ -111,6 +126,7 @@ void RegisterParkingSprites() {
     lib.RegisterGenerator("park_restart", RestartIcon);
     lib.RegisterGenerator("park_car", CarIcon);
     lib.RegisterGenerator("park_video", VideoIcon);
+    lib.RegisterGenerator("park_asphalt", LotAsphalt);
 }
 
 }  // namespace lw
