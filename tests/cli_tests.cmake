@@ -31,6 +31,9 @@ if(TARGET lotwright)
   lw_cli_test(console_fail_message 1
               "console_fail_expect\\.lws:5: expected pref int \"ConsoleProbe\" 6, found int 5\n"
               ARGS ${run} --script ${LW_SCENARIO_DIR}/console_fail_expect.lws)
+  lw_cli_test(console_fail_text_message 1
+              "console_fail_text\\.lws:3: expected text \"78,300\", found \"78,200\"\n"
+              ARGS ${run} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_fail_text.lws)
   lw_cli_test(console_bad_line_message 2 "console_bad_line\\.lws:4: unknown command \"jump\""
               ARGS ${run} --script ${LW_SCENARIO_DIR}/console_bad_line.lws)
   lw_cli_test(console_bad_path_message 2 "console_bad_path\\.lws:3: no object at \"no such/button\""
