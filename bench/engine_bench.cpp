@@ -24,17 +24,8 @@ void BM_FrameTrivialComponents(benchmark::State& state) {
     engine.AddScene("flat", [count](lw::Scene& s) { BuildFlat(s, count); });
     engine.LoadSceneNow(0);
     for (int i = 0; i < 3; ++i) engine.Tick(1.0f / 60.0f);  // first-frame steps out of the way
-    std::size_t before = lw::bench::Allocations();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        engine.Tick(1.0f / 60.0f);
-        ++frames;
-    }
-    std::size_t allocations = lw::bench::Allocations() - before;
-    state.counters["ns_per_component"] =
-        benchmark::Counter(static_cast<double>(count) * static_cast<double>(frames),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    std::int64_t frames = lw::bench::RunSteadyFrames(state, engine);
+    state.counters["ns_per_component"] = lw::bench::PerItem(frames, count);
 }
 BENCHMARK(BM_FrameTrivialComponents)->Arg(10000);
 

@@ -100,14 +100,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
         engine.LoadSceneNow(0);
         while (engine.sceneIndex() != 1) engine.Tick(kDt);
         for (int i = 0; i < 60; ++i) engine.Tick(kDt);  // past the touch guard and the first fades
-        std::size_t before = lw::bench::Allocations();
-        std::int64_t frames = 0;
-        for (auto _ : state) {
-            engine.Tick(kDt);
-            ++frames;
-        }
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(lw::bench::Allocations() - before) / static_cast<double>(frames);
+        lw::bench::RunSteadyFrames(state, engine, kDt);
     }
     lw::Prefs::Use(nullptr);
     lw::Log::SetEcho(true);

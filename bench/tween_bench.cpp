@@ -39,17 +39,8 @@ void BM_FrameRunningTweens(benchmark::State& state) {
     lw::Tweens::TypeText(*text, std::string(4000, 'x'), 1e6f)->SetEase(lw::Ease::Linear);
     lw::Tweens::ShakePosition(go->transform, 1e6f, 20.0f, 2, 40.0f);
     for (int i = 0; i < 3; ++i) engine.Tick(1.0f / 60.0f);
-    std::size_t before = lw::bench::Allocations();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        engine.Tick(1.0f / 60.0f);
-        ++frames;
-    }
-    std::size_t allocations = lw::bench::Allocations() - before;
-    state.counters["ns_per_tween"] =
-        benchmark::Counter(static_cast<double>(count) * static_cast<double>(frames),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
+    std::int64_t frames = lw::bench::RunSteadyFrames(state, engine);
+    state.counters["ns_per_tween"] = lw::bench::PerItem(frames, count);
 }
 BENCHMARK(BM_FrameRunningTweens)->Arg(1000);
 
