@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -64,46 +65,43 @@ void BM_ColdStartToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToMainMenu)->Unit(benchmark::kMillisecond);
 
+// A game on an in-memory save, run from the splash until the main menu is up.
+struct MenuRun {
+    lw::PrefsStore store;
+    std::unique_ptr<lw::Engine> engine;
+    MenuRun() {
+        lw::Log::SetEcho(false);
+        store.OpenInMemory();
+        lw::Prefs::Use(&store);
+        engine = std::make_unique<lw::Engine>();
+        engine->SetPrefs(&store);
+        lw::RegisterScenes(*engine, Options(""));
+        engine->LoadSceneNow(0);
+        while (engine->sceneIndex() != 1) engine->Tick(kDt);
+    }
+    ~MenuRun() {
+        engine.reset();
+        lw::Prefs::Use(nullptr);
+        lw::Log::SetEcho(true);
+    }
+};
+
 // The menu loaded again (back from a level): destroy the old menu, build the new one, run its first frame.
 void BM_MenuSceneLoad(benchmark::State& state) {
-    lw::Log::SetEcho(false);
-    lw::PrefsStore store;
-    store.OpenInMemory();
-    lw::Prefs::Use(&store);
-    {
-        lw::Engine engine;
-        engine.SetPrefs(&store);
-        lw::RegisterScenes(engine, Options(""));
-        engine.LoadSceneNow(0);
-        while (engine.sceneIndex() != 1) engine.Tick(kDt);
-        for (auto _ : state) {
-            engine.LoadSceneNow(1);
-            engine.Tick(kDt);
-        }
+    MenuRun run;
+    for (auto _ : state) {
+        run.engine->LoadSceneNow(1);
+        run.engine->Tick(kDt);
     }
-    lw::Prefs::Use(nullptr);
-    lw::Log::SetEcho(true);
 }
 BENCHMARK(BM_MenuSceneLoad)->Unit(benchmark::kMillisecond);
 
 // A steady frame of the main menu (the wallet refresh, the garage's status, the hub's back-key check),
 // with the heap allocations it makes.
 void BM_MainMenuFrame(benchmark::State& state) {
-    lw::Log::SetEcho(false);
-    lw::PrefsStore store;
-    store.OpenInMemory();
-    lw::Prefs::Use(&store);
-    {
-        lw::Engine engine;
-        engine.SetPrefs(&store);
-        lw::RegisterScenes(engine, Options(""));
-        engine.LoadSceneNow(0);
-        while (engine.sceneIndex() != 1) engine.Tick(kDt);
-        for (int i = 0; i < 60; ++i) engine.Tick(kDt);  // past the touch guard and the first fades
-        lw::bench::RunSteadyFrames(state, engine, kDt);
-    }
-    lw::Prefs::Use(nullptr);
-    lw::Log::SetEcho(true);
+    MenuRun run;
+    for (int i = 0; i < 60; ++i) run.engine->Tick(kDt);  // past the touch guard and the first fades
+    lw::bench::RunSteadyFrames(state, *run.engine, kDt);
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
