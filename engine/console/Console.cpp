@@ -273,7 +273,14 @@ void Console::Execute(const ConsoleCommand& c) {
                 return;
             }
             std::string error;
-            if (!ConsoleHooks::screenshot(c.path, error)) Fail(2, "screenshot " + c.path + ": " + error);
+            if (!ConsoleHooks::screenshot(c.path, error)) {
+                Fail(2, "screenshot " + c.path + ": " + error);
+                return;
+            }
+            // The picture is taken when the next frame has been drawn; the script waits for that frame, so
+            // the commands after it cannot change what the picture shows.
+            wait_.kind = Wait::Kind::Frames;
+            wait_.frames = 1;
             return;
         }
         case Kind::Quit:
