@@ -27,13 +27,7 @@ std::string Q(const std::string& s) {
     return QuoteConsoleArgument(s);
 }
 std::string Quoted(const std::string& s) {
-    // Always in quotes, so an empty text shows as "".
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
+    return QuoteConsoleText(s);
 }
 std::string N(double v) {
     return FormatConsoleNumber(v);

@@ -56,7 +56,10 @@ std::string QuoteConsoleArgument(std::string_view text) {
     bool plain = !text.empty() && !(text[0] == '#' && !(text.size() > 1 && IsDigit(text[1])));
     for (char c : text)
         if (IsBlank(c) || c == '"' || c == '\\') plain = false;
-    if (plain) return std::string(text);
+    return plain ? std::string(text) : QuoteConsoleText(text);
+}
+
+std::string QuoteConsoleText(std::string_view text) {
     std::string out = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') out += '\\';

@@ -20,5 +20,7 @@ bool TokenizeConsoleLine(std::string_view line, std::vector<std::string>& out, s
 // The argument written back so that TokenizeConsoleLine reads it as one argument again: bare when it
 // needs no quoting, otherwise in double quotes with " and \ escaped.
 std::string QuoteConsoleArgument(std::string_view text);
+// Always in double quotes (so an empty text shows as ""), with " and \ escaped.
+std::string QuoteConsoleText(std::string_view text);
 
 }  // namespace lw

@@ -24,12 +24,7 @@ std::string B(bool v) {
     return v ? "true" : "false";
 }
 std::string Quoted(const std::string& s) {
-    std::string out = "\"";
-    for (char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
+    return QuoteConsoleText(s);
 }
 std::string ColorText(const Color& c) {
     return N(c.r) + " " + N(c.g) + " " + N(c.b) + " " + N(c.a);

@@ -8,18 +8,6 @@
 namespace lw {
 
 namespace {
-int AxisOf(ScrollbarDirection d) {
-    return d == ScrollbarDirection::LeftToRight || d == ScrollbarDirection::RightToLeft ? 0 : 1;
-}
-bool Reversed(ScrollbarDirection d) {
-    return d == ScrollbarDirection::RightToLeft || d == ScrollbarDirection::TopToBottom;
-}
-float& At(Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
 
 struct Track {
     float start = 0, length = 0;

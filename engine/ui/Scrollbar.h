@@ -2,13 +2,14 @@
 // A scroll bar: a value 0..1 shown by a handle that covers `size` of the track. Pressing the handle drags
 // it; pressing the track beside it moves the handle's middle to the press and drags from there.
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiDirection.h"
 #include "engine/ui/UiEvent.h"
 
 namespace lw {
 
 class RectTransform;
 
-enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+using ScrollbarDirection = UiDirection;
 
 class Scrollbar : public Selectable {
   public:

@@ -7,21 +7,6 @@
 
 namespace lw {
 
-namespace {
-int AxisOf(SliderDirection d) {
-    return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft ? 0 : 1;
-}
-bool Reversed(SliderDirection d) {
-    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
-}
-float& At(Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-float At(const Vec2& v, int axis) {
-    return axis == 0 ? v.x : v.y;
-}
-}  // namespace
-
 float Slider::Clamped(float v) const {
     float lo = std::fmin(minValue, maxValue), hi = std::fmax(minValue, maxValue);
     v = Clamp(v, lo, hi);

@@ -1,13 +1,14 @@
 #pragma once
 // A slider: a value between minValue and maxValue, set by code or by pressing and dragging along it.
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiDirection.h"
 #include "engine/ui/UiEvent.h"
 
 namespace lw {
 
 class RectTransform;
 
-enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+using SliderDirection = UiDirection;
 
 class Slider : public Selectable {
   public:
