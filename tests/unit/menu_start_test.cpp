@@ -98,9 +98,9 @@ TEST_F(GameStart, ALanguageChangeRestartsAtTheSplashWithOneKeeper) {
     EXPECT_NE(LanguageManager::Instance.Get(), firstManager) << "the new manager takes over";
     ASSERT_TRUE(RunUntilScene(1));
     EXPECT_EQ(KeepersAlive(), 1);
-    // There is no Turkish table yet: the first table serves.
-    EXPECT_EQ(LanguageManager::Current().name, "ENG");
-    EXPECT_EQ(TextAt("**/driveButton/Text")->text, "DRIVE");
+    // The menu is built again in Turkish.
+    EXPECT_EQ(LanguageManager::Current().name, "TUR");
+    EXPECT_EQ(TextAt("**/driveButton/Text")->text, "SÜR");
 }
 
 TEST(AppKey, EightLowercaseHexCharactersOnly) {
