@@ -69,7 +69,8 @@ Text* Label(GameObject* parent, std::string name, std::string_view text, Vec2 an
             Vec2 size, int fontSize, Color color = colors::kWhite,
             TextAlignment alignment = TextAlignment::MiddleCenter, bool bold = false);
 // A button with a coloured rounded face and a child label "Text" over the whole face (empty text: no
-// label).
+// label). A button that confirms a payment or collects a reward sets `oncePerOpening` (see Button): it then
+// acts once per opening of its panel, whatever the timing of the taps.
 Button* MakeButton(GameObject* parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size, Color color,
                    std::string_view text = "", int fontSize = 44);
 // A button whose label starts empty, for a language table to fill: the label is named `labelName` and keeps

@@ -7,7 +7,7 @@
 namespace lw {
 
 bool Selectable::IsInteractable() const {
-    return interactable && CanvasGroup::InteractableAt(gameObject());
+    return interactable && Usable() && CanvasGroup::InteractableAt(gameObject());
 }
 
 bool Selectable::CanBeTapped() const {

@@ -22,7 +22,8 @@ class Selectable : public Component, public PointerHandler {
     Graphic* targetGraphic = nullptr;  // tinted by the renderer with `colors`
     ColorBlock colors;
 
-    // The own flag and every canvas group above.
+    // The own flag, the control's own state (a spent once-per-opening button) and every canvas group
+    // above.
     bool IsInteractable() const;
     // What a player's tap needs: active in the hierarchy and enabled, interactable, every canvas group
     // above interactable and blocking raycasts, and shown by an enabled canvas (when under one).
@@ -40,6 +41,10 @@ class Selectable : public Component, public PointerHandler {
     void OnPointerEnter(const PointerEventData& e) override;
     void OnPointerExit(const PointerEventData& e) override;
     void OnDisable() override;
+
+  protected:
+    // False while the control's own state keeps it from acting (see Button).
+    virtual bool Usable() const { return true; }
 
   private:
     bool pointerInside_ = false;

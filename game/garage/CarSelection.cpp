@@ -6,6 +6,7 @@
 #include "engine/core/Ease.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -250,6 +251,12 @@ void CarSelection::Answer(std::string_view answer) {
 void CarSelection::Purchase() {
     targetCar = CarAt(currentCar);
     if (!targetCar) return;
+    // A car is bought once: a confirmation that arrives after the purchase (a second tap while the panel
+    // closes) takes nothing.
+    if (Prefs::GetInt(targetCar->name, 0) != 0) {
+        Log::Info("Car " + targetCar->name + " is already owned; nothing bought.");
+        return;
+    }
     const std::string currency = targetCar->CurrencyKey();
     const bool gold = targetCar->carPurchaseType == Car::CarPurchaseType::Gold;
     if (Prefs::GetInt(currency, 0) >= targetCar->price) {

@@ -99,6 +99,9 @@ void UIController::Update() {
 
 void UIController::LevelCompleted() {
     if (isPaused) return;
+    // The completed screen is final for this play: it opens and pays its reward once.
+    if (rewardPaid_) return;
+    rewardPaid_ = true;
     Ads::EnsureInterstitialLoaded();
     Show(drivingControlsCanvas, false);
 
@@ -133,11 +136,29 @@ void UIController::LevelCompleted() {
         *this, kRewardDelaySeconds, [this, reward] { wallet.PlayCount("Money", false, reward); }, true);
 }
 
+namespace {
+// A reward button is spent by its tap; a video that pays nothing makes it usable again.
+std::function<void()> RearmWhenUnpaid(Button* button) {
+    Handle<Button> h(button);
+    return [h] {
+        if (Button* b = h.Get()) b->Rearm();
+    };
+}
+Button* ButtonOf(GameObject* o) {
+    return o ? o->GetComponent<Button>() : nullptr;
+}
+}  // namespace
+
 void UIController::x3MoreReward() {
-    Ads::ShowRewardedVideo("x3MoreReward");
+    Ads::ShowRewardedVideo("x3MoreReward", RearmWhenUnpaid(ButtonOf(x3MoreRewardButton)));
 }
 
 void UIController::x3MoreRewarded() {
+    // The triple reward pays once per play, however many rewarded events arrive.
+    if (rewardedWatched) {
+        Log::Info("Triple reward already paid in this play; nothing paid.");
+        return;
+    }
     wallet.MoneyTransaction("Money", false, Wallet::Apply(LevelReward(), false, LevelReward()));
     SetButtonInteractable(x3MoreRewardButton, false);
     rewardedWatched = true;
@@ -184,7 +205,7 @@ void UIController::GameOver() {
 }
 
 void UIController::ContinueFree() {
-    Ads::ShowRewardedVideo("ContinueFree");
+    Ads::ShowRewardedVideo("ContinueFree", RearmWhenUnpaid(continueFreeButton));
 }
 
 void UIController::ContinueFreeReward() {
@@ -212,6 +233,7 @@ void UIController::DisableContinueFree() {
 }
 
 void UIController::NextLevel() {
+    if (Leaving()) return;
     int level = SelectedLevel();
     if (IsLastLevel(level)) {
         Log::Info("There is no level after level " + std::to_string(level) + ".");
@@ -223,6 +245,8 @@ void UIController::NextLevel() {
 }
 
 void UIController::SkipLevel(int amount) {
+    // A skip is taken once per level: once the scene is being left, a second tap neither skips nor pays.
+    if (Leaving()) return;
     int level = SelectedLevel();
     if (IsLastLevel(level)) {
         Log::Info("There is no level after level " + std::to_string(level) + ".");
@@ -241,12 +265,14 @@ void UIController::SkipLevel(int amount) {
 }
 
 void UIController::Restart() {
+    if (Leaving()) return;
     if (isPaused) Time::SetTimeScale(1);
     ChangeScene(2);
     Ads::ShowInterstitial();
 }
 
 void UIController::MainMenu() {
+    if (Leaving()) return;
     if (isPaused) Time::SetTimeScale(1);
     ChangeScene(1);
 }
@@ -289,6 +315,12 @@ void UIController::ToggleAllAudios(bool on) {
         else
             source->Stop();
     }
+}
+
+bool UIController::Leaving() const {
+    if (!loader_.loading()) return false;
+    Log::Info("The level is already being left; the tap does nothing.");
+    return true;
 }
 
 void UIController::ChangeScene(int sceneIndex) {

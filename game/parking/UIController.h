@@ -104,9 +104,12 @@ class UIController : public Component {
     static void BindRewards();
 
   private:
+    // True (and logged) once a scene change has started: the buttons that leave the level act once.
+    bool Leaving() const;
     void SetButtonInteractable(GameObject* object, bool on);
     void SetHeaderText(RectTransform* header, std::string_view text);
     SceneLoader loader_;
+    bool rewardPaid_ = false;
 };
 
 }  // namespace lw

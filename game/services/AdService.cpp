@@ -1,6 +1,7 @@
 #include "game/services/AdService.h"
 
 #include "engine/core/Log.h"
+#include "game/services/RewardDispatcher.h"
 
 namespace lw {
 
@@ -33,11 +34,14 @@ void ShowInterstitial() {
     if (g_service) g_service->ShowInterstitial();
 }
 
-void ShowRewardedVideo(std::string_view placement) {
-    if (g_service)
-        g_service->ShowRewardedVideo(placement);
-    else
+void ShowRewardedVideo(std::string_view placement, std::function<void()> unpaid) {
+    if (!g_service) {
         Log::Info("Ads: no ad service; rewarded video " + std::string(placement) + " not shown.");
+        if (unpaid) unpaid();
+        return;
+    }
+    RewardDispatcher::Open(placement, std::move(unpaid));
+    g_service->ShowRewardedVideo(placement);
 }
 
 }  // namespace Ads

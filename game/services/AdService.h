@@ -55,7 +55,9 @@ void LoadInterstitial();
 // Loads one when none is ready (what the parking and result screens do when they set up).
 void EnsureInterstitialLoaded();
 void ShowInterstitial();
-void ShowRewardedVideo(std::string_view placement);
+// Opens the placement's offer (it pays at most once, see RewardDispatcher) and shows the video. `unpaid`
+// (may be empty) runs if the video ends without paying.
+void ShowRewardedVideo(std::string_view placement, std::function<void()> unpaid = {});
 }  // namespace Ads
 
 }  // namespace lw

@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
@@ -42,6 +43,11 @@ void SceneLoader::ShowProgress(float progress) {
 }
 
 void SceneLoader::ChangeScene(Component& owner, int sceneIndex) {
+    if (loading_) {
+        Log::Info("Scene " + std::to_string(sceneIndex) + " not loaded: the scene is already being left.");
+        return;
+    }
+    loading_ = true;
     if (loadingScreen) loadingScreen->SetActive(true);
     std::shared_ptr<AsyncOperation> load = owner.engine().LoadSceneAsync(sceneIndex);
     owner.StartRoutine(LoadRoutine(this, std::move(load)));

@@ -21,8 +21,11 @@ class SceneLoader {
     Text* loadingText = nullptr;
 
     // Shows the loading screen and starts the load and its routine on `owner` (the routine ends with the
-    // owner's scene). The current scene runs on until the new one replaces it.
+    // owner's scene). The current scene runs on until the new one replaces it. A scene is left once: a
+    // second call while the load runs is ignored.
     void ChangeScene(Component& owner, int sceneIndex);
+    // A scene change has been started (the scene is being left).
+    bool loading() const { return loading_; }
 
     // The bar's share for a load progress: progress / 0.9, clamped to 0..1.
     static float BarValue(float progress);
@@ -31,6 +34,9 @@ class SceneLoader {
     static std::string ProgressText(std::string_view loading, float barValue);
     // Writes the three displays for a load progress.
     void ShowProgress(float progress);
+
+  private:
+    bool loading_ = false;
 };
 
 }  // namespace lw

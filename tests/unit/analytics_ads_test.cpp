@@ -226,6 +226,8 @@ TEST(RewardDispatcherTest, TheFirstExactlyMatchingPlacementPaysAndOthersDoNothin
     for (std::string_view p : RewardDispatcher::kPlacements)
         ASSERT_TRUE(RewardDispatcher::Bind(p, [&paid, p] { paid.emplace_back(p); }));
     EXPECT_FALSE(RewardDispatcher::Bind("Unknown", [] {}));
+    for (std::string_view p : RewardDispatcher::kPlacements) RewardDispatcher::Open(p);
+    EXPECT_FALSE(RewardDispatcher::Open("continuefree"));
     EXPECT_TRUE(RewardDispatcher::Dispatch("ContinueFree"));
     EXPECT_TRUE(RewardDispatcher::Dispatch("x3MoreReward_FunMode"));
     EXPECT_FALSE(RewardDispatcher::Dispatch("continuefree"));
@@ -234,6 +236,37 @@ TEST(RewardDispatcherTest, TheFirstExactlyMatchingPlacementPaysAndOthersDoNothin
     EXPECT_EQ(paid, (std::vector<std::string>{"ContinueFree", "x3MoreReward_FunMode"}));
     RewardDispatcher::Bind("FreeReward", nullptr);
     EXPECT_FALSE(RewardDispatcher::Dispatch("FreeReward")) << "an unbound placement pays nothing";
+    RewardDispatcher::ResetForTests();
+}
+
+// One payment per offer: a second reward event, or a reward with no video shown, pays nothing; a video
+// that fails or closes unpaid tells its caller once, and a late reward after the close still pays.
+TEST(RewardDispatcherTest, EachOfferPaysOnce) {
+    RewardDispatcher::ResetForTests();
+    int paid = 0, unpaid = 0;
+    RewardDispatcher::Bind("x3MoreReward", [&paid] { ++paid; });
+    EXPECT_FALSE(RewardDispatcher::Dispatch("x3MoreReward")) << "no offer: nothing paid";
+    RewardDispatcher::Open("x3MoreReward", [&unpaid] { ++unpaid; });
+    RewardDispatcher::Open("x3MoreReward");  // a second show of the same offer
+    EXPECT_TRUE(RewardDispatcher::Dispatch("x3MoreReward"));
+    EXPECT_FALSE(RewardDispatcher::Dispatch("x3MoreReward"));
+    RewardDispatcher::Closed();
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(unpaid, 0);
+
+    RewardDispatcher::Open("x3MoreReward", [&unpaid] { ++unpaid; });
+    RewardDispatcher::Closed();
+    EXPECT_EQ(unpaid, 1) << "closed before any reward";
+    EXPECT_TRUE(RewardDispatcher::IsOpen("x3MoreReward"));
+    EXPECT_TRUE(RewardDispatcher::Dispatch("x3MoreReward")) << "a late reward still pays";
+    EXPECT_EQ(paid, 2);
+
+    RewardDispatcher::Open("x3MoreReward", [&unpaid] { ++unpaid; });
+    RewardDispatcher::ShowFailed("x3MoreReward");
+    RewardDispatcher::Closed();
+    EXPECT_EQ(unpaid, 2);
+    EXPECT_FALSE(RewardDispatcher::Dispatch("x3MoreReward"));
+    EXPECT_EQ(paid, 2);
     RewardDispatcher::ResetForTests();
 }
 

@@ -108,6 +108,7 @@ void BuildWarningPanel(MenuBuild& m, GameObject* page) {
     g->button_Purchase = MakeButton(box, "button_Purchase", at::kBottom, {-210, 90}, {340, 120},
                                     colors::kGreen, m.lang.yes, 48);
     m.labels->yes = ButtonText(g->button_Purchase);
+    g->button_Purchase->oncePerOpening = true;
     g->button_Purchase->onClick.Add([g] { g->Answer("Purchase"); });
     Button* no = MakeButton(box, "noButton", at::kBottom, {210, 90}, {340, 120}, colors::kRed, m.lang.no, 48);
     m.labels->no = ButtonText(no);

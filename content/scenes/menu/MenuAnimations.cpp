@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"
 
@@ -31,6 +32,10 @@ void MenuAnimations::Play(std::string_view trigger) {
     auto* group = menu->GetComponent<CanvasGroup>();
     if (group) Tweens::KillAll(*group);
     if (open) {
+        // A menu opened again while it was still closing takes taps again, and its confirmation buttons
+        // act once more.
+        if (group) group->interactable = true;
+        Button::RearmUnder(*menu);
         if (!menu->activeSelf()) {
             menu->SetActive(true);
             if (group) {
@@ -47,11 +52,16 @@ void MenuAnimations::Play(std::string_view trigger) {
         menu->SetActive(false);
         return;
     }
+    // A closing menu takes no taps: nothing on it acts again while it fades out.
+    group->interactable = false;
     Handle<GameObject> target(menu);
     Tweens::Fade(*group, 0.0f, kCloseSeconds)->OnComplete([target] {
         if (GameObject* m = target.Get()) {
             m->SetActive(false);
-            if (auto* g = m->GetComponent<CanvasGroup>()) g->alpha = 1;
+            if (auto* g = m->GetComponent<CanvasGroup>()) {
+                g->alpha = 1;
+                g->interactable = true;
+            }
         }
     });
 }

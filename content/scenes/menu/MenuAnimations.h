@@ -2,6 +2,7 @@
 // The open and close animations of the menu canvas. The hub and the buttons set triggers named after a
 // menu in lower case with "_open" or "_close" ("garagemenu_open", "warningpanel_close"); this plays them on
 // the menu's canvas group: opening shows the menu and fades it in, closing fades it out and then hides it.
+// A closing menu is not interactable, and opening a menu rearms its once-per-opening buttons.
 #include <string>
 #include <string_view>
 #include <utility>

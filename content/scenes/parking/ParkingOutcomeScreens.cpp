@@ -56,6 +56,7 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     ui.x3MoreRewardText = Label(x3o, "x3MoreRewardText", "+00", at::kRight, {-215, 0}, {260, 100}, 48,
                                 colors::kYellow, TextAlignment::MiddleRight, true);
     Icon(x3o, "coinIcon", "ui_coin", at::kRight, {-48, 0}, 56);
+    x3->oncePerOpening = true;
     x3->onClick.Add([&ui] { ui.x3MoreReward(); });
     ui.x3MoreRewardButton = x3o;
 
@@ -82,6 +83,7 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     Icon(&cont->gameObject(), "videoIcon", "park_video", at::kLeft, {80, 0}, 88);
     Text* contLabel = Label(&cont->gameObject(), "continueFree", "", at::kCenter, {50, 0}, {520, 120}, 48,
                             colors::kWhite, TextAlignment::MiddleCenter, true);
+    cont->oncePerOpening = true;
     cont->onClick.Add([&ui] { ui.ContinueFree(); });
     ui.continueFreeButton = cont;
     Text* retry = Label(gp, "retry", "", at::kCenter, {0, 28}, {900, 50}, 34, {0.75f, 0.80f, 0.90f, 1},
