@@ -20,6 +20,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/shell/GameConsole.h"
 #include "platform/headless/HeadlessLoop.h"
 
 #ifndef LW_CONTENT_DIR
@@ -58,6 +59,7 @@ int RunGame(AppOptions& options) {
     if (g.headless && !options.screenshot.empty()) return Fail("--screenshot: screenshot needs a window");
 
     // The script is read and checked before anything starts, so a bad line costs nothing.
+    RegisterGameConsoleCommands();
     std::string scriptName;
     std::string scriptText;
     if (options.script == "-") {

@@ -9,7 +9,6 @@
 
 #include "AllocCounter.h"
 #include "content/Scenes.h"
-#include "engine/console/DriveInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/parking/CrashSystem.h"
 #include "game/parking/LevelController.h"
+#include "vehicle/ConsoleDriveInput.h"
 
 namespace {
 

@@ -12,13 +12,16 @@
 // "tap" hit a button the player could not tap); 2 a bad line, an unknown command, a path that names no
 // object, or a command this build cannot do. Each failure message names the script and line:
 // `script:12: expected text "78,200", found "00"`.
+//
+// The commands themselves live in the registry (ConsoleRegistry.h); what they do runs against the
+// console's public side below (the engine, waits, failures, the output).
 #include <deque>
 #include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
-#include "engine/console/ConsoleCommand.h"
+#include "engine/console/ConsoleRegistry.h"
 #include "engine/core/Handle.h"
 
 namespace lw {
@@ -44,7 +47,7 @@ class Console {
     // (false: the window's console, fed by the player).
     void SetEndAtLastLine(bool end) { endAtLastLine_ = end; }
 
-    // Where "print" and "tree" write (default std::cout).
+    // Where "print", "tree" and "help" write (default std::cout).
     void SetOutput(std::ostream* out) { out_ = out; }
     // The app's web client, switched by "net online|offline".
     void SetHttpClient(HttpClient* http) { http_ = http; }
@@ -63,41 +66,43 @@ class Console {
     // Ends the console (the game quit, the window closed).
     void Stop(int exitCode, std::string message = {});
 
-  private:
-    struct Wait {
-        enum class Kind { None, Frames, Seconds, Until, KeyUp, Drag };
-        Kind kind = Kind::None;
-        long frames = 0;
-        double start = 0;
-        double seconds = 0;
-        ConsolePredicate predicate;
-        Key key = Key::None;
-        int step = 0;
-        float dx = 0, dy = 0;
-    };
-
-    bool NextCommand(ConsoleCommand& out);
-    void Execute(const ConsoleCommand& c);
+    // --- For the commands ---------------------------------------------------------------------------
+    Engine& engine() { return engine_; }
+    std::ostream& out() { return *out_; }
+    HttpClient* http() { return http_; }
+    const std::string& scriptName() const { return scriptName_; }
+    // Ends the script with `exitCode` and "script:LINE: what".
     void Fail(int exitCode, const std::string& what);
+    // The object at `path`, or nullptr after failing with exit 2 ("no object at PATH").
     GameObject* Require(const std::string& path);
-    bool CheckWait();
-    void RunTap(const ConsoleCommand& c);
-    void RunPointer(const ConsoleCommand& c);
-    void RunDragStep();
-    void RunPlace(const ConsoleCommand& c);
-    void RunPref(const ConsoleCommand& c);
-    void RunNet(bool online);
+    // Frames must pass: `afterFrame` is called after each frame until it answers true (or the console
+    // ends). The command that set it is over then and the next one runs.
+    void Wait(std::function<bool(Console&)> afterFrame);
+    // Exactly `frames` frames must pass (none for 0).
+    void WaitFrames(long frames);
+    bool waiting() const { return static_cast<bool>(wait_); }
+    // Ends the script here with exit 0 ("quit"): the rest of the queue and the line source are dropped.
+    void EndScript();
+    // The object of the last "pointer PATH enter" (a drag starts on it).
+    Handle<GameObject>& pointerTarget() { return pointerTarget_; }
+
+  private:
+    struct Line {
+        int number = 0;
+        ConsoleAction run;
+    };
+    bool NextLine(Line& out);
 
     Engine& engine_;
     std::string scriptName_;
-    std::deque<ConsoleCommand> queue_;
+    std::deque<Line> queue_;
     std::function<bool(std::string&)> source_;
     int sourceLine_ = 0;
     bool endAtLastLine_ = true;
     std::ostream* out_;
     HttpClient* http_ = nullptr;
-    Wait wait_;
-    Handle<GameObject> pointerTarget_;  // the object of the last "pointer PATH enter"
+    std::function<bool(Console&)> wait_;
+    Handle<GameObject> pointerTarget_;
     bool finished_ = false;
     int exitCode_ = 0;
     std::string message_;

@@ -8,7 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/console/ConsoleCommand.h"
+#include "engine/console/ConsoleNumbers.h"
 #include "engine/console/ConsoleTokenizer.h"
 #include "engine/console/ConsoleWidgets.h"
 #include "engine/core/Engine.h"

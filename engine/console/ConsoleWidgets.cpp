@@ -1,6 +1,6 @@
 #include "engine/console/ConsoleWidgets.h"
 
-#include "engine/console/ConsoleCommand.h"
+#include "engine/console/ConsoleNumbers.h"
 #include "engine/console/ConsoleTokenizer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

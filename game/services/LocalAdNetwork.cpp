@@ -1,6 +1,5 @@
 #include "game/services/LocalAdNetwork.h"
 
-#include "engine/console/ConsoleHooks.h"
 #include "engine/core/Log.h"
 
 namespace lw {
@@ -170,14 +169,12 @@ void LocalAdNetwork::Attach(Engine& engine) {
     engine_ = &engine;
     AdService::Install(this);
     engine.AddService(this);
-    ConsoleHooks::ads = [this](AdsMode mode) { SetMode(mode); };
 }
 
 void LocalAdNetwork::Detach(Engine& engine) {
     engine.RemoveService(this);
     if (AdService::Current() == this) {
         AdService::Install(nullptr);
-        ConsoleHooks::ads = nullptr;
     }
     if (engine_ == &engine) engine_ = nullptr;
 }

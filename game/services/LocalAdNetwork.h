@@ -69,8 +69,8 @@ class LocalAdNetwork final : public AdService, public FrameService {
     bool initialised() const { return initialised_; }
     const std::string& appKey() const { return appKey_; }
     int interstitialsShown() const { return interstitialsShown_; }
-    // Installs this network as the ad service, adds it to the engine's frame services and answers the
-    // console's "ads MODE".
+    // Installs this network as the ad service (where the console's "ads MODE" finds it) and adds it to
+    // the engine's frame services.
     void Attach(Engine& engine);
     void Detach(Engine& engine);
 

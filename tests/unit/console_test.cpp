@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "engine/console/Console.h"
-#include "engine/console/ConsoleCommand.h"
 #include "engine/console/ConsoleHooks.h"
 #include "engine/console/ConsolePredicates.h"
+#include "engine/console/ConsoleRegistry.h"
 #include "engine/console/ConsoleTokenizer.h"
-#include "engine/console/DriveInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -25,7 +24,10 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/services/LocalAdNetwork.h"
+#include "game/shell/GameConsole.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "vehicle/ConsoleDriveInput.h"
 
 using namespace lw;
 
@@ -102,65 +104,43 @@ TEST(ConsoleTokenizer, QuotedArgumentsReadBackUnchanged) {
 // ---------------------------------------------------------------------------------------------------------
 // Checking commands
 
-bool Parse(const std::string& line, ConsoleCommand& c, std::string& error) {
+bool Parse(const std::string& line, std::string& error) {
+    RegisterGameConsoleCommands();
     std::vector<std::string> args;
     if (!TokenizeConsoleLine(line, args, error)) return false;
-    return ParseConsoleCommand(args, c, error);
+    ConsoleAction action;
+    return ParseConsoleCommand(args, action, error) && action;
 }
 
-TEST(ConsoleParser, ReadsTypedArguments) {
-    ConsoleCommand c;
-    std::string error;
-
-    ASSERT_TRUE(Parse("until scene 2", c, error)) << error;
-    EXPECT_EQ(c.kind, ConsoleCommand::Kind::Until);
-    EXPECT_EQ(c.predicate.kind, ConsolePredicate::Kind::Scene);
-    EXPECT_EQ(c.numbers[0], 30.0);  // default timeout
-
-    // The optional timeout comes after a predicate of fixed length, even one ending in a number.
-    ASSERT_TRUE(Parse("until value menu/slider 0.5 2.5", c, error)) << error;
-    EXPECT_EQ(c.predicate.kind, ConsolePredicate::Kind::Value);
-    EXPECT_EQ(c.predicate.numbers[0], 0.5);
-    EXPECT_EQ(c.numbers[0], 2.5);
-
-    ASSERT_TRUE(Parse("expect pref string \"Car Name\" \"Red \\\"Fox\\\"\"", c, error)) << error;
-    EXPECT_EQ(c.predicate.kind, ConsolePredicate::Kind::PrefString);
-    EXPECT_EQ(c.predicate.path, "Car Name");
-    EXPECT_EQ(c.predicate.text, "Red \"Fox\"");
-
-    ASSERT_TRUE(Parse("expect speed car >= 12.5", c, error)) << error;
-    EXPECT_EQ(c.predicate.op, CompareOp::GreaterEqual);
-    EXPECT_EQ(c.predicate.numbers[0], 12.5);
-
-    ASSERT_TRUE(Parse("place car at spawnPoint", c, error)) << error;
-    EXPECT_EQ(c.kind, ConsoleCommand::Kind::PlaceAt);
-    EXPECT_EQ(c.path, "car");
-    EXPECT_EQ(c.path2, "spawnPoint");
-
-    ASSERT_TRUE(Parse("place car 1 -2 3.5 90", c, error)) << error;
-    EXPECT_EQ(c.kind, ConsoleCommand::Kind::Place);
-    EXPECT_EQ(c.numbers[1], -2.0);
-    EXPECT_EQ(c.numbers[3], 90.0);
-
-    ASSERT_TRUE(Parse("pref set int Money -1500", c, error)) << error;
-    EXPECT_EQ(c.prefType, PrefsType::Int);
-    EXPECT_EQ(c.integer, -1500);
-
-    ASSERT_TRUE(Parse("clock +86400", c, error)) << error;
-    EXPECT_EQ(c.integer, 86400);
-
-    ASSERT_TRUE(Parse("hold handbrake 1", c, error)) << error;
-    EXPECT_EQ(c.axis, ConsoleCommand::Axis::Handbrake);
-    EXPECT_EQ(c.numbers[0], 1.0);
-
-    ASSERT_TRUE(Parse("key Return", c, error)) << error;
-    EXPECT_EQ(c.key, Key::Return);
-
-    ASSERT_TRUE(Parse("ads nofill", c, error)) << error;
-    EXPECT_EQ(c.ads, AdsMode::NoFill);
-
-    ASSERT_TRUE(Parse("tree", c, error)) << error;
-    EXPECT_TRUE(c.path.empty());
+TEST(ConsoleParser, AcceptsEveryWrittenForm) {
+    for (const char* line : {"until scene 2",
+                             "until value menu/slider 0.5 2.5",
+                             "expect pref string \"Car Name\" \"Red \\\"Fox\\\"\"",
+                             "expect speed car >= 12.5",
+                             "place car at spawnPoint",
+                             "place car 1 -2 3.5 90",
+                             "pref set int Money -1500",
+                             "pref set float Volume 0.5",
+                             "pref delete Money",
+                             "pref clear",
+                             "clock +86400",
+                             "clock -600",
+                             "hold handbrake 1",
+                             "hold steer -1",
+                             "gear 0.5",
+                             "key Return",
+                             "ads nofill",
+                             "tree",
+                             "tree Canvas",
+                             "help",
+                             "help tap",
+                             "log clear",
+                             "net offline",
+                             "expect pref absent Gold",
+                             "until active a true 0"}) {
+        std::string error;
+        EXPECT_TRUE(Parse(line, error)) << line << ": " << error;
+    }
 }
 
 TEST(ConsoleParser, RejectsBadLinesWithAReason) {
@@ -203,9 +183,8 @@ TEST(ConsoleParser, RejectsBadLinesWithAReason) {
         {"tap \"\"", "empty object path"},
     };
     for (const auto& [line, message] : cases) {
-        ConsoleCommand c;
         std::string error;
-        EXPECT_FALSE(Parse(line, c, error)) << line;
+        EXPECT_FALSE(Parse(line, error)) << line;
         EXPECT_NE(error.find(message), std::string::npos) << line << " -> " << error;
     }
 }
@@ -267,8 +246,8 @@ struct ConsoleTest : ::testing::Test {
     ConsoleTest() {
         store.OpenInMemory();
         engine.SetPrefs(&store);
+        RegisterGameConsoleCommands();
         ConsoleHooks::Reset();
-        ConsoleProbes::Clear();
         ConsoleEvents::Clear();
         ConsoleDriveInput::Get().Reset();
         Log::ClearCaptured();
@@ -335,7 +314,6 @@ struct ConsoleTest : ::testing::Test {
     }
     ~ConsoleTest() override {
         ConsoleHooks::Reset();
-        ConsoleProbes::Clear();
         ConsoleEvents::Clear();
         ConsoleDriveInput::Get().Reset();
     }
@@ -352,10 +330,13 @@ struct ConsoleTest : ::testing::Test {
     }
     std::string Message() const { return console ? console->message() : std::string(); }
     PredicateOutcome Check(const std::string& line) {
-        ConsoleCommand c;
+        std::vector<std::string> args{"expect"};
         std::string error;
-        EXPECT_TRUE(Parse("expect " + line, c, error)) << error;
-        return EvaluatePredicate(engine, c.predicate);
+        EXPECT_TRUE(TokenizeConsoleLine("expect " + line, args, error)) << error;
+        ConsoleArgs a(args, 1, "expect PREDICATE", error);
+        ConsoleCheck check = ParseConsolePredicate(a);
+        EXPECT_TRUE(check && a.left() == 0) << line << ": " << error;
+        return check ? check(engine) : PredicateOutcome::Bad(error);
     }
 
     std::unique_ptr<Console> console;
@@ -431,22 +412,23 @@ TEST_F(ConsoleTest, PredicatesOnMissingObjectsOrWidgetsCannotBeChecked) {
         EXPECT_EQ(o.status, PredicateOutcome::Status::BadTarget) << p << " -> " << o.Message();
     }
     EXPECT_EQ(Check("active nowhere true").Message(), "no object at nowhere");
-    EXPECT_NE(Check("speed car > 1").Message().find("no vehicle controller"), std::string::npos);
+    EXPECT_EQ(Check("speed car > 1").Message(), "car has no vehicle controller");
 }
 
-TEST_F(ConsoleTest, SpeedComparesTheRegisteredProbe) {
-    ConsoleProbes::Register("speed", [](GameObject& o) -> std::optional<float> {
-        if (o.name != "car") return std::nullopt;
-        return 42.5f;
-    });
-    const std::pair<const char*, bool> rows[] = {
-        {"speed car > 42", true},   {"speed car > 42.5", false}, {"speed car >= 42.5", true},
-        {"speed car < 43", true},   {"speed car <= 42", false},  {"speed car == 42.5", true},
-        {"speed car == 40", false},
+TEST(ConsoleNumbers, ComparisonsOfMeasuredValues) {
+    const std::tuple<double, const char*, double, bool> rows[] = {
+        {42.5, ">", 42, true},   {42.5, ">", 42.5, false},     {42.5, ">=", 42.5, true},
+        {42.5, "<", 43, true},   {42.5, "<=", 42, false},      {42.5, "==", 42.5, true},
+        {42.5, "==", 40, false}, {100.00001, "==", 100, true},  // a float read-out equals within a relative
+                                                                // 1e-4
     };
-    for (const auto& [p, holds] : rows) EXPECT_EQ(Check(p).holds(), holds) << p;
-    EXPECT_EQ(Check("speed car < 10").Message(), "expected speed < 10, found 42.5");
-    EXPECT_EQ(Check("speed spawnPoint > 1").status, PredicateOutcome::Status::BadTarget);
+    for (const auto& [a, op, b, holds] : rows) {
+        auto o = CompareOpFromName(op);
+        ASSERT_TRUE(o) << op;
+        EXPECT_EQ(CompareConsoleNumbers(a, *o, b), holds) << a << " " << op << " " << b;
+        EXPECT_EQ(CompareOpName(*o), op);
+    }
+    EXPECT_FALSE(CompareOpFromName("~"));
 }
 
 TEST_F(ConsoleTest, FramesAndSecondsRunExactlyTheFramesAsked) {
@@ -574,9 +556,9 @@ TEST_F(ConsoleTest, PrefCommandsWriteTheStore) {
 }
 
 TEST_F(ConsoleTest, ServiceCommandsReachTheirHooksAndTheApplication) {
-    std::vector<AdsMode> modes;
+    LocalAdNetwork network;
+    network.Attach(engine);
     std::vector<bool> net;
-    ConsoleHooks::ads = [&](AdsMode m) { modes.push_back(m); };
     ConsoleHooks::net = [&](bool online) { net.push_back(online); };
     Log::Info("before");
     ConsoleEvents::Record("design SkipLevel");
@@ -584,7 +566,7 @@ TEST_F(ConsoleTest, ServiceCommandsReachTheirHooksAndTheApplication) {
                   "expect log before\nexpect event \"design SkipLevel\"\nlog clear\n"),
               0)
         << Message();
-    EXPECT_EQ(modes, (std::vector<AdsMode>{AdsMode::Abandon, AdsMode::Reward}));
+    EXPECT_EQ(network.mode(), AdsMode::Reward);
     EXPECT_EQ(net, (std::vector<bool>{false}));
     EXPECT_EQ(engine.app.internetReachability, NetworkReachability::NotReachable);
     EXPECT_EQ(engine.app.clockOffset, std::chrono::seconds(86400 - 600));
@@ -592,6 +574,9 @@ TEST_F(ConsoleTest, ServiceCommandsReachTheirHooksAndTheApplication) {
     EXPECT_TRUE(ConsoleEvents::All().empty());
     EXPECT_EQ(Run("net online\nexpect log before\n"), 1);
     EXPECT_EQ(engine.app.internetReachability, NetworkReachability::ReachableViaLocalArea);
+    network.Detach(engine);
+    EXPECT_EQ(Run("ads reward\n"), 2);
+    EXPECT_EQ(Message(), "t.lws:1: ads: no ad network in this build");
 }
 
 TEST_F(ConsoleTest, HeldDrivingInputsStayUntilChanged) {

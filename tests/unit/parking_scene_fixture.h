@@ -8,7 +8,6 @@
 
 #include "content/Scenes.h"
 #include "content/scenes/parking/ShellObjects.h"
-#include "engine/console/DriveInput.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,6 +25,7 @@
 #include "game/services/AnalyticsRecorder.h"
 #include "game/services/AnalyticsServices.h"
 #include "game/services/LocalAdNetwork.h"
+#include "vehicle/ConsoleDriveInput.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace lw::testing {

@@ -1,7 +1,7 @@
 #include "content/scenes/parking/ConsoleDriveBridge.h"
 
-#include "engine/console/DriveInput.h"
 #include "engine/core/Math.h"
+#include "vehicle/ConsoleDriveInput.h"
 #include "vehicle/DrivingControls.h"
 
 namespace lw {

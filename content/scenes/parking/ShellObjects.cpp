@@ -48,14 +48,6 @@ void InstallGameServices(Engine& engine, const GameOptions& options) {
     Network()->SetMode(options.adsMode);
     Network()->Attach(engine);
 
-    // "speed PATH": the vehicle controller's speed on the object, an ancestor or a child.
-    ConsoleProbes::Register("speed", [](GameObject& object) -> std::optional<float> {
-        for (GameObject* o = &object; o; o = o->parent())
-            if (auto* car = o->GetComponent<CarController>()) return car->speed();
-        if (auto* car = object.GetComponentInChildren<CarController>(true)) return car->speed();
-        return std::nullopt;
-    });
-
     GameRandom::Seed(options.seed);
     Tweens::SeedRandom(options.seed);
 }

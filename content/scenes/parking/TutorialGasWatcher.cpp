@@ -1,7 +1,7 @@
 #include "content/scenes/parking/TutorialGasWatcher.h"
 
-#include "engine/console/DriveInput.h"
 #include "game/guidance/Tutorial.h"
+#include "vehicle/ConsoleDriveInput.h"
 #include "vehicle/DrivingControls.h"
 
 namespace lw {

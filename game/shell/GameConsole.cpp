@@ -1,0 +1,13 @@
+#include "game/shell/GameConsole.h"
+
+#include "game/services/AdsConsole.h"
+#include "vehicle/VehicleConsole.h"
+
+namespace lw {
+
+void RegisterGameConsoleCommands() {
+    RegisterVehicleConsoleCommands();
+    RegisterAdsConsoleCommands();
+}
+
+}  // namespace lw
