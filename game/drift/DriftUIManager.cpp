@@ -5,6 +5,7 @@
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -208,12 +209,19 @@ void DriftUIManager::ShowButtons() {
 }
 
 void DriftUIManager::TripleReward() {
-    Ads::ShowRewardedVideo("TripleReward_Drift");
+    // A video that pays nothing leaves the button usable.
+    Handle<Button> button(tripleRewardButton);
+    Ads::ShowRewardedVideo("TripleReward_Drift", [button] {
+        if (Button* b = button.Get()) b->Rearm();
+    });
 }
 
 void DriftUIManager::TripleRewarded() {
     // Once per results screen, however often the reward is reported.
-    if (!resultsOpen_ || tripleRewardPaid_) return;
+    if (!resultsOpen_ || tripleRewardPaid_) {
+        Log::Info("The drift reward was already paid for this run; nothing paid.");
+        return;
+    }
     tripleRewardPaid_ = true;
     Wallet::Commit("Money", false, Wallet::Apply(finalMoney, false, finalMoney));
     if (tripleRewardButton) tripleRewardButton->interactable = false;
@@ -270,13 +278,21 @@ void DriftUIManager::ToggleAllAudios(bool on) {
     }
 }
 
+bool DriftUIManager::Leaving() const {
+    if (!loader_.loading()) return false;
+    Log::Info("The drift scene is already being left; the tap does nothing.");
+    return true;
+}
+
 void DriftUIManager::MainMenu() {
+    if (Leaving()) return;
     if (isPaused) Time::SetTimeScale(1);
     Ads::ShowInterstitial();
     ChangeScene(1);
 }
 
 void DriftUIManager::Restart() {
+    if (Leaving()) return;
     if (isPaused) Time::SetTimeScale(1);
     ChangeScene(3);
     Ads::ShowInterstitial();

@@ -89,6 +89,8 @@ class DriftUIManager : public Component {
     bool resultsOpen() const { return resultsOpen_; }
 
   private:
+    // True (and logged) once a scene change has started: the ways out act once.
+    bool Leaving() const;
     void ShowStars();
     void AfterStars();
     void ShowHighScore();
