@@ -128,7 +128,10 @@ Routine MenuController::MenuTransitionRoutine(std::string menuLeft, std::string 
     if (GameObject* shown = MenuObject(step.shownAtOnce)) shown->SetActive(true);
     if (step.hiddenAfter.empty()) co_return;
     co_await WaitSeconds{step.wait};
-    if (GameObject* hidden = MenuObject(step.hiddenAfter)) hidden->SetActive(false);
+    // The player may have come back to this menu during the overlap (Drive, then Back at once): a late
+    // hide must not take away the menu that is current now, or no menu and no back button are left.
+    GameObject* hidden = MenuObject(step.hiddenAfter);
+    if (hidden && hidden != MenuObject(currentMenu)) hidden->SetActive(false);
 }
 
 void MenuController::PlayButtonClickSound(std::string_view sound) {

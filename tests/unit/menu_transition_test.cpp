@@ -149,6 +149,22 @@ TEST_F(HubTransitions, TwoChangesWithinOneWaitEachHideTheirOwnMenu) {
     EXPECT_TRUE(hub->parkingModeMenu->activeSelf());
 }
 
+// A late hide that falls due while its menu is current again is dropped: coming straight back within the
+// overlap, or "leaving" the main menu for itself, must not leave the player without a menu.
+TEST_F(HubTransitions, ALateHideNeverTakesTheMenuThatIsCurrentWhenItFallsDue) {
+    hub->modeSelectionMenu->SetActive(true);
+    hub->ChangeMenu("ModeSelectionMenu");  // main hidden at 0.14 ...
+    RunSeconds(0.05f);
+    hub->ChangeMenu("MainMenu");  // ... but the player is back on it by then
+    RunSeconds(0.3f);
+    EXPECT_TRUE(hub->mainMenu->activeSelf());
+    EXPECT_FALSE(hub->modeSelectionMenu->activeSelf()) << "the menu left is still hidden";
+
+    hub->ChangeMenu("MainMenu");
+    RunSeconds(0.3f);
+    EXPECT_TRUE(hub->mainMenu->activeSelf());
+}
+
 TEST_F(HubTransitions, FunModeMenuIsShownWithItsTriggersByTheHubItself) {
     hub->modeSelectionMenu->SetActive(true);
     hub->ChangeMenu("ModeSelectionMenu");
