@@ -90,7 +90,6 @@ void BuildModeSelection(MenuBuild& m) {
 
     Card drift = ModeCard(page, "driftModeButton", 230, colors::kOrange, m.lang.parkourMode);
     m.labels->parkourMode = drift.title;
-    m.tutorial->parkourMode = drift.button;
     Icon(&drift.button->gameObject(), "icon", "ui_gear", at::kCenter, {0, 40}, 180);
     levels->driftModeButton = &drift.button->gameObject();
     levels->driftInfo = InfoLine(&drift.button->gameObject(), "driftInfo");
@@ -115,6 +114,7 @@ void BuildModeSelection(MenuBuild& m) {
                        {440, 90}, 42, colors::kYellow, TextAlignment::MiddleCenter, true);
     soon->color.a = 0.35f;  // faint until pressed
     m.hub->comingSoon = soon;
+    m.tutorial->parkourMode = parkour;
     MenuController* hub = m.hub;
     parkour->onClick.Add([hub] { hub->ParkourDrift(); });
 
