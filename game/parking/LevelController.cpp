@@ -49,10 +49,10 @@ void LevelController::SpawnCar(GameObject* spawnTransform) {
     currentCar->SetActive(true);
 }
 
-void LevelController::ParkingCompleted() {
-    if (!canIncreaseParkingArea) return;
+bool LevelController::ParkingCompleted() {
+    if (!canIncreaseParkingArea) return false;
     // With no level set up (free mode, test drive) there is nothing to count.
-    if (!levelDetection || !levelDetection->parkingAreasController) return;
+    if (!levelDetection || !levelDetection->parkingAreasController) return false;
     canIncreaseParkingArea = false;
     ++completedParkings;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get())
@@ -60,6 +60,7 @@ void LevelController::ParkingCompleted() {
     levelDetection->SetTheNextParkingAreaActive();
     Tweens::DelayedCall(
         *this, kParkingLockSeconds, [this] { canIncreaseParkingArea = true; }, true);
+    return true;
 }
 
 void LevelController::GameOver() {

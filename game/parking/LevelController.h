@@ -38,7 +38,9 @@ class LevelController : public Component {
 
     // Shows the chosen car and moves it onto the marker.
     void SpawnCar(GameObject* spawnTransform);
-    void ParkingCompleted();
+    // Counts a parking unless the lock after the previous one is on (or no level is set up); returns
+    // whether it counted.
+    bool ParkingCompleted();
     void GameOver();
 };
 

@@ -139,9 +139,13 @@ void ParkingSystem::GearCheck() {
 }
 
 void ParkingSystem::Count() {
+    LevelController* lc = LevelController::Instance.Get();
+    // A count the controller refuses (its lock after the previous parking is still on) leaves the car as
+    // it stands: still inside, the ready sign shown, so a chain of a later frame counts it once the lock
+    // lifts instead of the car having to drive out and back in.
+    if (!lc || !lc->ParkingCompleted()) return;
     isParking = true;
     parkingCanBeCompleted = true;
-    if (LevelController* lc = LevelController::Instance.Get()) lc->ParkingCompleted();
     isInside = false;
     isHittingAll = false;
     if (uiController) Show(uiController->parkingCanBeCompletedSign, false);
