@@ -1,5 +1,6 @@
 #include "game/parking/DisplayCrash.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -32,7 +33,11 @@ void DisplayCrash::Start() {
 
 void DisplayCrash::UpdateText() {
     if (!crashSystem || !text_) return;
-    int n = std::snprintf(buffer_, sizeof buffer_, "%d/%d", crashSystem->crash, crashSystem->maxCrashes);
+    shownCrashes_ = crashSystem->crash;
+    // Collisions after the allowance is used up still count (each reports the failure again); the counter
+    // stops at the allowance.
+    const int shown = std::min(crashSystem->crash, std::max(crashSystem->maxCrashes, 1));
+    int n = std::snprintf(buffer_, sizeof buffer_, "%d/%d", shown, crashSystem->maxCrashes);
     text_->SetText(std::string_view(buffer_, n > 0 ? static_cast<size_t>(n) : 0));
 }
 
@@ -41,7 +46,9 @@ void DisplayCrash::Update() {
         Log::Info("Car can not be found.");
         return;
     }
-    if (crashSystem->crashed) {
+    // A crash window is open, or a crash opened none (the one that uses up the allowance): the game-over
+    // screen must show the final count, not the one before it.
+    if (crashSystem->crashed || crashSystem->crash != shownCrashes_) {
         UpdateText();
         if (text_) StartRoutine(RedFlash(text_, redColor, redIndicatorTime));
     }

@@ -22,6 +22,7 @@ class DisplayCrash : public Component {
 
   private:
     Text* text_ = nullptr;
+    int shownCrashes_ = 0;  // the count the text shows
     char buffer_[32] = {};
 };
 

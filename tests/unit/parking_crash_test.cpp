@@ -76,11 +76,15 @@ TEST_F(CrashTest, TheThirdCrashEndsTheLevelAndContinueFreeResetsTheCounter) {
     EXPECT_TRUE(ui()->gameOverMenu->activeSelf());
     EXPECT_EQ(TextOf("canvas/gameOverMenu/gameOverHeader/gameOverHeaderText"),
               "OOPS! IT LOOKS LIKE YOU HAVE CRASHED.");
-    EXPECT_EQ(Counter(), "2/3") << "the crash that ends the level opens no window";
+    Frames(1);
+    EXPECT_EQ(Counter(), "3/3") << "the game-over screen shows the crash that ended the level";
     EXPECT_EQ(recorder->Count("progression fail Level5"), 1);
-    // Every further collision counts and fails again; the screen opens once.
+    // Every further collision counts and fails again; the screen opens once and the counter stays full.
     Hit();
+    Frames(1);
     EXPECT_EQ(recorder->Count("progression fail Level5"), 2);
+    EXPECT_EQ(crashes()->crash, 4);
+    EXPECT_EQ(Counter(), "3/3");
 
     ui()->ContinueFreeReward();
     Frames(1);
