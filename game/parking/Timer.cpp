@@ -14,10 +14,7 @@
 namespace lw {
 
 size_t Timer::FormatRemaining(float seconds, char* out, size_t cap) {
-    // A thousandth of a second of slack keeps the sum of frame steps (85.0000034 s) from showing a
-    // second too many or too few.
-    double whole = std::ceil(static_cast<double>(seconds) - 0.001);
-    long total = whole > 0 ? static_cast<long>(whole) : 0;
+    long total = seconds > 0 ? std::lround(static_cast<double>(seconds)) : 0;
     int n = std::snprintf(out, cap, "%02ld:%02ld", total / 60, total % 60);
     return n > 0 ? static_cast<size_t>(n) : 0;
 }

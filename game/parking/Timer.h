@@ -18,8 +18,9 @@ class Timer : public Component {
     void Start() override;
     void Update() override;
 
-    // "MM:SS" of the remaining seconds, shown as whole seconds rounded up (a countdown shows 00:01 for
-    // its last second and 00:00 only at its end); minutes keep at least two digits. Returns the length.
+    // "MM:SS" of the remaining seconds rounded to the nearest whole second (a half rounds up), so a level
+    // starts on its full limit and 89.3 s left reads 01:29; minutes keep at least two digits. Returns the
+    // length.
     static size_t FormatRemaining(float seconds, char* out, size_t cap);
 
   private:

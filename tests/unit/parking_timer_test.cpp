@@ -20,7 +20,8 @@ TEST(TimerText, MinutesAndSecondsAlwaysTwoDigitsAndSecondsNeverSixty) {
         const char* text;
     };
     for (Case c : {Case{90.0f, "01:30"}, Case{74.0f, "01:14"}, Case{5.0f, "00:05"}, Case{4.9999966f, "00:05"},
-                   Case{5.0000034f, "00:05"}, Case{59.6f, "01:00"}, Case{60.0f, "01:00"}, Case{0.3f, "00:01"},
+                   Case{5.0000034f, "00:05"}, Case{59.6f, "01:00"}, Case{60.0f, "01:00"},
+                   Case{89.3f, "01:29"}, Case{89.5f, "01:30"}, Case{0.6f, "00:01"}, Case{0.3f, "00:00"},
                    Case{0.0f, "00:00"}, Case{-3.0f, "00:00"}, Case{599.0f, "09:59"}, Case{660.0f, "11:00"}}) {
         EXPECT_EQ(Format(c.seconds), c.text) << c.seconds;
     }
