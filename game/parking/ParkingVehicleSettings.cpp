@@ -22,6 +22,11 @@ CarController* ParkingVehicleSettings::FindCarController(GameObject& object) {
     return nullptr;
 }
 
+void ParkingVehicleSettings::HoldStill(GameObject& car, bool hold) {
+    if (auto* controller = car.GetComponentInChildren<CarController>(true))
+        controller->customizationMode = hold;
+}
+
 float ParkingVehicleSettings::Speed(const CarController* controller) {
     return controller ? controller->speed() : 0.0f;
 }

@@ -40,7 +40,8 @@ void Timer::Update() {
     if (!lc || !lc->timeMode || lc->stopTimer) return;
     Log::Info("START TIMER!");
     timeLeft = startTime - Time::timeSinceLevelLoad() + extraTime;
-    if (timeLeft <= 0) {
+    timeUp = timeLeft <= 0;
+    if (timeUp) {
         if (timerText) timerText->SetText("00:00");
         lc->GameOver();
         return;

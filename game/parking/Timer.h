@@ -14,6 +14,8 @@ class Timer : public Component {
     float startTime = -1;
     float timeLeft = 0;
     float extraTime = 0;
+    // The countdown ran out on its last running frame (tells a time-up from a crash on a timed level).
+    bool timeUp = false;
 
     void Start() override;
     void Update() override;

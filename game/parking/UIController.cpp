@@ -19,6 +19,7 @@
 #include "game/parking/CrashSystem.h"
 #include "game/parking/DisplayCrash.h"
 #include "game/parking/LevelController.h"
+#include "game/parking/ParkingVehicleSettings.h"
 #include "game/parking/Timer.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsManager.h"
@@ -98,14 +99,27 @@ void UIController::Update() {
 }
 
 void UIController::LevelCompleted() {
-    if (isPaused) return;
     // The completed screen is final for this play: it opens and pays its reward once.
     if (rewardPaid_) return;
     rewardPaid_ = true;
+    // The reward is stored at the win, whatever is on screen, so neither a pause nor leaving the scene loses
+    // it; the count-up later is display only.
+    const int reward = LevelReward();
+    Wallet::Commit("Money", false, reward);
+    HoldCar(true);
+    if (isPaused) {
+        // Won while the pause menu is open (the parking count runs in real time): the completed screen and
+        // its count-up come when play resumes.
+        winHeld_ = true;
+        return;
+    }
+    ShowLevelCompleted(reward);
+}
+
+void UIController::ShowLevelCompleted(int reward) {
     Ads::EnsureInterstitialLoaded();
     Show(drivingControlsCanvas, false);
 
-    int reward = LevelReward();
     if (x3MoreRewardText) {
         std::string bonus = "+";
         bonus += FormatGrouped(2LL * reward);
@@ -130,10 +144,13 @@ void UIController::LevelCompleted() {
             ->SetEase(Ease::Linear);
     SetHeaderText(levelCompletedHeader, language.levelCompleted);
 
-    // The reward is stored now, so leaving this screen at once loses nothing; the count plays a second later.
-    Wallet::Commit("Money", false, reward);
     Tweens::DelayedCall(
         *this, kRewardDelaySeconds, [this, reward] { wallet.PlayCount("Money", false, reward); }, true);
+}
+
+void UIController::HoldCar(bool hold) {
+    LevelController* own = levelController ? levelController : LevelController::Instance.Get();
+    if (own && own->currentCar) ParkingVehicleSettings::HoldStill(*own->currentCar, hold);
 }
 
 namespace {
@@ -189,9 +206,14 @@ void UIController::GameOver() {
         Tweens::AnchorPos(*gameOverPanel, kGameOverPanelShownPosition, kSlideSeconds);
     }
 
+    // The header names what ended the level: the time-up text only when the countdown ran out, not for a
+    // crash on a timed level.
+    const Timer* timer = gameObject().GetComponent<Timer>();
     LevelController* lc = LevelController::Instance.Get();
+    const bool timeUp = lc && lc->timeMode && timer && timer->timeUp;
     const Language& language = LanguageManager::Current();
-    SetHeaderText(gameOverHeader, lc && lc->timeMode ? language.gameOver_TimeMode : language.gameOver);
+    SetHeaderText(gameOverHeader, timeUp ? language.gameOver_TimeMode : language.gameOver);
+    HoldCar(true);
 
     Tweens::DelayedCall(
         *this, kGameOverButtonsLockSeconds,
@@ -212,6 +234,7 @@ void UIController::ContinueFreeReward() {
     Show(gameOverMenu, false);
     Show(drivingControlsCanvas, true);
     Show(topPanel, false);
+    HoldCar(false);
 
     LevelController* lc = LevelController::Instance.Get();
     if (lc && lc->timeMode) {
@@ -290,8 +313,14 @@ void UIController::Resume() {
     isPaused = false;
     Time::SetTimeScale(1);
     ToggleAllAudios(true);
-    if (LevelController* lc = LevelController::Instance.Get()) lc->stopTimer = false;
     Show(pauseMenu, false);
+    if (winHeld_) {
+        // The level was won behind the pause menu: the countdown stays frozen and the win is shown now.
+        winHeld_ = false;
+        ShowLevelCompleted(LevelReward());
+        return;
+    }
+    if (LevelController* lc = LevelController::Instance.Get()) lc->stopTimer = false;
     Show(drivingControlsCanvas, true);
 }
 

@@ -106,10 +106,15 @@ class UIController : public Component {
   private:
     // True (and logged) once a scene change has started: the buttons that leave the level act once.
     bool Leaving() const;
+    // The completed screen, its typed texts and the count-up of a reward already stored.
+    void ShowLevelCompleted(int reward);
+    // Holds the level's car still on its brake while an outcome screen is open, or gives it back.
+    void HoldCar(bool hold);
     void SetButtonInteractable(GameObject* object, bool on);
     void SetHeaderText(RectTransform* header, std::string_view text);
     SceneLoader loader_;
     bool rewardPaid_ = false;
+    bool winHeld_ = false;  // won while paused: the completed screen opens on resume
 };
 
 }  // namespace lw

@@ -67,14 +67,39 @@ TEST_F(OutcomeTest, AnAbsentRewardShowsDoubleZero) {
     EXPECT_EQ(Prefs::GetInt("Money", -1), 0);
 }
 
-TEST_F(OutcomeTest, NoCompletedScreenWhilePausedButTheNextLevelStillOpens) {
+// A win while the pause menu is open is held: stored at once, shown (and counted) when play resumes, and
+// paid only once. Leaving from the pause menu instead keeps the stored reward.
+TEST_F(OutcomeTest, AWinWhilePausedIsShownAndCountedOnResumeAndPaidOnce) {
+    Prefs::SetInt("Money", 2000);
+    Prefs::SetInt("Level8 cost", 800);
     Load(8);
     ui()->Pause();
     level()->ParkingCompleted();
     Seconds(0.3f);
     EXPECT_FALSE(ui()->levelCompletedMenu->activeSelf());
+    EXPECT_TRUE(ui()->pauseMenu->activeSelf());
     EXPECT_EQ(Prefs::GetInt("Level 9", 0), 1);
-    EXPECT_FALSE(Prefs::HasKey("Money"));
+    EXPECT_EQ(Prefs::GetInt("Money", 0), 2800) << "stored at the win";
+
+    ui()->Resume();
+    EXPECT_TRUE(ui()->levelCompletedMenu->activeSelf());
+    EXPECT_FALSE(ui()->pauseMenu->activeSelf());
+    EXPECT_FALSE(ui()->drivingControlsCanvas->activeSelf());
+    EXPECT_TRUE(level()->stopTimer) << "the countdown stays frozen after the win";
+    Seconds(2.2f);
+    EXPECT_EQ(TextOf(money), "2,800");
+    EXPECT_EQ(Prefs::GetInt("Money", 0), 2800);
+
+    ui()->Pause();
+    ui()->Resume();
+    EXPECT_EQ(Prefs::GetInt("Money", 0), 2800) << "a second resume pays nothing more";
+
+    Load(8);
+    ui()->Pause();
+    level()->ParkingCompleted();
+    ui()->Restart();
+    Frames(10);
+    EXPECT_EQ(Prefs::GetInt("Money", 0), 3600) << "left from the pause menu: the reward is kept";
 }
 
 TEST_F(OutcomeTest, SkipWithExactlyEnoughGoldUnlocksAndLeavesNone) {
