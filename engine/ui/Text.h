@@ -32,6 +32,10 @@ class Text : public Graphic {
     bool italic = false;
     bool richText = true;
     std::string font;  // empty: the game's default font
+    // Best fit: a text that does not fit its rectangle at `fontSize` is drawn at the largest size that
+    // does, but never below `minFontSize` (canvas units).
+    bool bestFit = true;
+    int minFontSize = 12;
 
     // Replaces the text; reuses the string's storage, so a label refreshed every frame does not allocate
     // once it has held its longest text.

@@ -25,18 +25,3 @@ std::optional<Color> ParseTagColor(std::string_view value);
 bool HasRightToLeft(std::string_view utf8);
 
 }  // namespace lw
-
-namespace lw {
-
-struct DirectionRun {
-    std::string text;
-    bool rtl = false;
-};
-
-// Splits a line into runs of one direction, in logical order: right-to-left letters (with the spaces and
-// punctuation between them) form RTL runs; Latin, Cyrillic, digits and the rest form LTR runs.
-std::vector<DirectionRun> SplitDirectionRuns(std::string_view utf8);
-// The direction of the first letter that has one (true: right-to-left).
-bool BaseDirectionIsRtl(std::string_view utf8);
-
-}  // namespace lw

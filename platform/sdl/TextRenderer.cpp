@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/BidiText.h"
 #include "platform/sdl/RichText.h"
 
 namespace lw {
@@ -47,7 +48,7 @@ int TextRenderer::LineHeight(int pixelSize, bool bold) {
 }
 
 namespace {
-// Right-to-left texts are laid out and shaped as Arabic, others as left-to-right Latin.
+// Right-to-left runs are laid out and shaped as Arabic, others as left-to-right Latin.
 void SetDirection(TTF_Font* font, bool rtl) {
 #if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
     TTF_SetFontDirection(font, rtl ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
@@ -57,12 +58,25 @@ void SetDirection(TTF_Font* font, bool rtl) {
     (void)rtl;
 #endif
 }
-// One line of runs in both directions: each run shaped on its own, placed in visual order (right to left
-// when the line starts with a right-to-left letter).
-SDL_Surface* RenderMixedLine(TTF_Font* font, const std::vector<DirectionRun>& runs, bool baseRtl) {
+
+int RunWidth(TTF_Font* font, const std::string& text, bool rtl) {
+    if (text.empty()) return 0;
+    SetDirection(font, rtl);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) w = 0;
+    return w;
+}
+
+// One line drawn run by run in display order, left to right.
+SDL_Surface* RenderLine(TTF_Font* font, std::string_view line, bool baseRtl) {
     SDL_Color white{255, 255, 255, 255};
+    std::vector<DirectionRun> runs;
+    if (HasRightToLeft(line))
+        runs = VisualRuns(line, baseRtl);
+    else
+        runs.push_back({std::string(line), false});
     std::vector<SDL_Surface*> parts;
-    int width = 0, height = 0;
+    int width = 0, height = TTF_FontHeight(font);
     for (const DirectionRun& run : runs) {
         SetDirection(font, run.rtl);
         SDL_Surface* part =
@@ -72,33 +86,174 @@ SDL_Surface* RenderMixedLine(TTF_Font* font, const std::vector<DirectionRun>& ru
         width += part->w;
         height = std::max(height, part->h);
     }
-    if (parts.empty()) return nullptr;
-    SDL_Surface* line = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (line) {
-        SDL_FillRect(line, nullptr, 0);
-        int x = baseRtl ? width : 0;
+    if (parts.size() == 1) return parts.front();
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) {
+        SDL_FillRect(out, nullptr, 0);
+        int x = 0;
         for (SDL_Surface* part : parts) {
-            if (baseRtl) x -= part->w;
             SDL_Rect at{x, 0, part->w, part->h};
             SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
-            SDL_BlitSurface(part, nullptr, line, &at);
-            if (!baseRtl) x += part->w;
+            SDL_BlitSurface(part, nullptr, out, &at);
+            x += part->w;
         }
     }
     for (SDL_Surface* part : parts) SDL_FreeSurface(part);
-    return line;
+    return out;
 }
 
 }  // namespace
 
+int TextRenderer::LineWidth(TTF_Font* font, std::string_view line, bool baseRtl) {
+    if (line.empty()) return 0;
+    if (!HasRightToLeft(line)) return RunWidth(font, std::string(line), false);
+    int width = 0;
+    for (const DirectionRun& run : VisualRuns(line, baseRtl)) width += RunWidth(font, run.text, run.rtl);
+    return width;
+}
+
+void TextRenderer::BreakLines(TTF_Font* font, std::string_view text, int wrapWidth,
+                              std::vector<std::string>& lines, std::vector<bool>& rtl) {
+    lines.clear();
+    rtl.clear();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view paragraph = text.substr(start, end - start);
+        const bool paragraphRtl = HasRightToLeft(paragraph) && ParagraphIsRtl(paragraph);
+        if (wrapWidth <= 0 || LineWidth(font, paragraph, paragraphRtl) <= wrapWidth) {
+            lines.emplace_back(paragraph);
+            rtl.push_back(paragraphRtl);
+        } else {
+            // Greedy: as many words as fit on each line; a word wider than the line stands alone.
+            std::string current;
+            size_t at = 0;
+            while (at <= paragraph.size()) {
+                size_t space = paragraph.find(' ', at);
+                if (space == std::string_view::npos) space = paragraph.size();
+                std::string_view word = paragraph.substr(at, space - at);
+                at = space + 1;
+                if (word.empty()) continue;
+                std::string candidate =
+                    current.empty() ? std::string(word) : current + " " + std::string(word);
+                if (current.empty() || LineWidth(font, candidate, paragraphRtl) <= wrapWidth) {
+                    current = std::move(candidate);
+                } else {
+                    lines.push_back(std::move(current));
+                    rtl.push_back(paragraphRtl);
+                    current.assign(word);
+                }
+            }
+            lines.push_back(std::move(current));
+            rtl.push_back(paragraphRtl);
+        }
+        if (end == text.size()) break;
+        start = end + 1;
+    }
+    SetDirection(font, false);
+}
+
 bool TextRenderer::Measure(std::string_view utf8, int pixelSize, bool bold, int& width, int& height) {
     TTF_Font* f = Font(pixelSize, bold);
     if (!f) return false;
-    std::string s(utf8);
-    SetDirection(f, HasRightToLeft(s));
-    bool ok = TTF_SizeUTF8(f, s.c_str(), &width, &height) == 0;
+    width = LineWidth(f, utf8, HasRightToLeft(utf8) && ParagraphIsRtl(utf8));
+    height = TTF_FontHeight(f);
     SetDirection(f, false);
-    return ok;
+    return true;
+}
+
+bool TextRenderer::Extent(std::string_view utf8, int pixelSize, bool bold, int wrapWidth, int& width,
+                          int& height) {
+    TTF_Font* f = Font(pixelSize, bold);
+    if (!f) return false;
+    std::vector<std::string> lines;
+    std::vector<bool> rtl;
+    BreakLines(f, utf8, wrapWidth, lines, rtl);
+    width = 0;
+    for (size_t i = 0; i < lines.size(); ++i) width = std::max(width, LineWidth(f, lines[i], rtl[i]));
+    height = TTF_FontHeight(f) + static_cast<int>(lines.size() - 1) * TTF_FontLineSkip(f);
+    SetDirection(f, false);
+    return true;
+}
+
+int TextRenderer::FitSize(std::string_view utf8, int maxSize, int minSize, bool bold, int boxWidth,
+                          int boxHeight) {
+    minSize = std::max(4, std::min(minSize, maxSize));
+    if (utf8.empty() || maxSize <= minSize) return std::max(minSize, maxSize);
+    key_.assign(utf8.data(), utf8.size());
+    key_ += '\x1e';
+    for (int v : {maxSize, minSize, boxWidth, boxHeight}) {
+        key_ += std::to_string(v);
+        key_ += ',';
+    }
+    key_ += bold ? 'b' : 'r';
+    auto it = fits_.find(key_);
+    if (it != fits_.end()) return it->second;
+    auto fits = [&](int size) {
+        int w = 0, h = 0;
+        return Extent(utf8, size, bold, boxWidth, w, h) && w <= boxWidth && h <= boxHeight;
+    };
+    int best = minSize;
+    if (fits(maxSize)) {
+        best = maxSize;
+    } else {
+        // The largest size that fits, by halving the range [lo fits or is the floor, hi does not fit].
+        int lo = minSize, hi = maxSize;
+        while (hi - lo > 1) {
+            int mid = (lo + hi) / 2;
+            (fits(mid) ? lo : hi) = mid;
+        }
+        best = lo;
+    }
+    if (fits_.size() > 4096) fits_.clear();
+    fits_.emplace(key_, best);
+    return best;
+}
+
+SDL_Surface* TextRenderer::RenderSurface(std::string_view utf8, int pixelSize, bool bold, int wrapWidth,
+                                         int align) {
+    if (utf8.empty()) return nullptr;
+    TTF_Font* font = Font(pixelSize, bold);
+    if (!font) return nullptr;
+    std::vector<std::string> lines;
+    std::vector<bool> rtl;
+    BreakLines(font, utf8, wrapWidth, lines, rtl);
+    SDL_Surface* surface = nullptr;
+    if (lines.size() == 1) {
+        surface = RenderLine(font, lines.front(), rtl.front());
+    } else {
+        // Lines stacked one line skip apart, each placed by the alignment (right-to-left paragraphs that
+        // are not centred line up on the right).
+        std::vector<SDL_Surface*> rows;
+        int width = 0;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            rows.push_back(lines[i].empty() ? nullptr : RenderLine(font, lines[i], rtl[i]));
+            if (rows.back()) width = std::max(width, rows.back()->w);
+        }
+        const int skip = TTF_FontLineSkip(font);
+        const int height = TTF_FontHeight(font) + static_cast<int>(lines.size() - 1) * skip;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface) SDL_FillRect(surface, nullptr, 0);
+        for (size_t i = 0; i < rows.size(); ++i) {
+            SDL_Surface* row = rows[i];
+            if (!row) continue;
+            if (surface) {
+                int right = align == 2 || (align != 1 && rtl[i]);
+                int x = align == 1 ? (width - row->w) / 2 : right ? width - row->w : 0;
+                SDL_Rect at{x, static_cast<int>(i) * skip, row->w, row->h};
+                SDL_SetSurfaceBlendMode(row, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(row, nullptr, surface, &at);
+            }
+            SDL_FreeSurface(row);
+        }
+    }
+    SetDirection(font, false);
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    return rgba;
 }
 
 const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool bold, int wrapWidth,
@@ -115,30 +270,7 @@ const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool
         it->second.lastUsed = frame_;
         return &it->second;
     }
-    TTF_Font* font = Font(pixelSize, bold);
-    if (!font) return nullptr;
-    const std::string text(utf8);
-    bool rtl = HasRightToLeft(text);
-    SetDirection(font, rtl);
-#if SDL_TTF_VERSION_ATLEAST(2, 20, 0)
-    TTF_SetFontWrappedAlign(font, align == 1            ? TTF_WRAPPED_ALIGN_CENTER
-                                  : (align == 2 || rtl) ? TTF_WRAPPED_ALIGN_RIGHT
-                                                        : TTF_WRAPPED_ALIGN_LEFT);
-#endif
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* surface = nullptr;
-    std::vector<DirectionRun> runs;
-    if (rtl) runs = SplitDirectionRuns(text);
-    if (runs.size() > 1 && text.find('\n') == std::string::npos) {
-        surface = RenderMixedLine(font, runs, BaseDirectionIsRtl(text));
-    } else {
-        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
-                                                 static_cast<Uint32>(std::max(0, wrapWidth)));
-    }
-    SetDirection(font, false);
-    if (!surface) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(surface);
+    SDL_Surface* rgba = RenderSurface(utf8, pixelSize, bold, wrapWidth, align);
     if (!rgba) return nullptr;
     TextImage img;
     img.width = rgba->w;

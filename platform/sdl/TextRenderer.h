@@ -1,15 +1,18 @@
 #pragma once
 // Texts drawn with SDL_ttf into textures (white glyphs, tinted when drawn), cached per text, size, weight
-// and wrap width. Right-to-left scripts are shaped through HarfBuzz when SDL_ttf was built with it.
+// and wrap width. Lines are broken at spaces here, then each line is put in display order by FriBidi and
+// every run of one direction is shaped by HarfBuzz inside SDL_ttf (Arabic letters joined, right to left).
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/sdl/GlHeaders.h"
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace lw {
 
@@ -27,8 +30,17 @@ class TextRenderer {
     // The text drawn at `pixelSize`; lines wrap at `wrapWidth` pixels (0: only at line breaks) and are
     // aligned among themselves by `align` (0 left, 1 centre, 2 right).
     const TextImage* Render(std::string_view utf8, int pixelSize, bool bold, int wrapWidth, int align = 0);
+    // The same picture on the CPU: white glyphs with alpha, RGBA32; the caller frees it. Null for an empty
+    // text or a font that does not open.
+    SDL_Surface* RenderSurface(std::string_view utf8, int pixelSize, bool bold, int wrapWidth, int align = 0);
     // Width and height of one line of the text, without drawing.
     bool Measure(std::string_view utf8, int pixelSize, bool bold, int& width, int& height);
+    // Width of the widest line and height of all lines once the text is wrapped at `wrapWidth` pixels
+    // (0: only at line breaks), as Render lays it out.
+    bool Extent(std::string_view utf8, int pixelSize, bool bold, int wrapWidth, int& width, int& height);
+    // The largest size from `minSize` to `maxSize` at which the text, wrapped at `boxWidth`, fits a
+    // `boxWidth` x `boxHeight` pixel box; `minSize` when even that does not fit.
+    int FitSize(std::string_view utf8, int maxSize, int minSize, bool bold, int boxWidth, int boxHeight);
     int LineHeight(int pixelSize, bool bold);
     // Frees textures not used for a while.
     void EndFrame();
@@ -36,6 +48,11 @@ class TextRenderer {
 
   private:
     TTF_Font* Font(int pixelSize, bool bold);
+    // The text's lines once wrapped (in reading order) and whether the paragraph reads right to left.
+    void BreakLines(TTF_Font* font, std::string_view text, int wrapWidth, std::vector<std::string>& lines,
+                    std::vector<bool>& rtl);
+    int LineWidth(TTF_Font* font, std::string_view line, bool baseRtl);
+    std::unordered_map<std::string, int> fits_;
     std::string regularPath_, boldPath_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     // Key: the text, then its size, weight, wrap and alignment packed after a separator. Built in a reused

@@ -263,6 +263,12 @@ void UiRenderer::DrawText(const Text& text, const Item& item, Color color) {
     if (px < 4) return;
     int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     int wrap = std::max(1, static_cast<int>(std::ceil(r.width * s)) + 2);
+    if (text.bestFit) {
+        const float sy = std::fabs(item.frame.scale.y) * s;
+        const int box = static_cast<int>(std::ceil(r.height * s)) + 2;
+        px = text_.FitSize(look.plain, px, static_cast<int>(std::lround(text.minFontSize * sy)),
+                           text.bold || look.bold, wrap, box);
+    }
     const TextImage* img = text_.Render(look.plain, px, text.bold || look.bold, wrap, col);
     if (!img) return;
     ++drawn_;

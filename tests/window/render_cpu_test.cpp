@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "platform/sdl/AudioClips.h"
 #include "platform/sdl/AudioOutput.h"
+#include "platform/sdl/BidiText.h"
 #include "platform/sdl/CanvasMapping.h"
 #include "platform/sdl/MeshData.h"
 #include "platform/sdl/RichText.h"
@@ -104,20 +105,43 @@ TEST(RichText, TagsAreStrippedAndTheFirstColourAndBoldKept) {
     EXPECT_FALSE(ParseTagColor("mauve").has_value());
 }
 
-TEST(RichText, MixedDirectionLinesSplitIntoRuns) {
+TEST(BidiText, MixedLinesRunInDisplayOrder) {
     EXPECT_FALSE(HasRightToLeft("Привет, Hello 123"));
     EXPECT_TRUE(HasRightToLeft("المكافأة : 1500"));
-    auto runs = SplitDirectionRuns("المكافأة : 1500");
+    // An Arabic line: the amount is read last, so it stands on the left, digits in their own order.
+    auto runs = VisualRuns("المكافأة : 1500", true);
     ASSERT_EQ(runs.size(), 2u);
-    EXPECT_TRUE(runs[0].rtl);
-    EXPECT_EQ(runs[0].text, "المكافأة : ");
-    EXPECT_FALSE(runs[1].rtl);
-    EXPECT_EQ(runs[1].text, "1500");  // digits read left to right inside right-to-left text
-    EXPECT_TRUE(BaseDirectionIsRtl("  مرحبا Hello"));
-    EXPECT_FALSE(BaseDirectionIsRtl("Hello مرحبا"));
-    auto single = SplitDirectionRuns("مرحبا بك");
+    EXPECT_FALSE(runs[0].rtl);
+    EXPECT_EQ(runs[0].text, "1500");
+    EXPECT_TRUE(runs[1].rtl);
+    EXPECT_EQ(runs[1].text, "المكافأة : ");
+    // A counter keeps "1/60" as it reads.
+    auto counter = VisualRuns("المراحل: 1/60", true);
+    ASSERT_EQ(counter.size(), 2u);
+    EXPECT_EQ(counter[0].text, "1/60");
+    EXPECT_EQ(counter[1].text, "المراحل: ");
+    // A Latin name inside Arabic text: three runs, the name in the middle.
+    auto name = VisualRuns("أنت Lotwright حقيقي", true);
+    ASSERT_EQ(name.size(), 3u);
+    EXPECT_EQ(name[0].text, " حقيقي");
+    EXPECT_EQ(name[1].text, "Lotwright");
+    EXPECT_FALSE(name[1].rtl);
+    EXPECT_EQ(name[2].text, "أنت ");
+    // In a left-to-right paragraph an Arabic word stays where it is read; a number after it belongs to it
+    // and stands on its left.
+    auto ltr = VisualRuns("Hello مرحبا 7", false);
+    ASSERT_EQ(ltr.size(), 3u);
+    EXPECT_EQ(ltr[0].text, "Hello ");
+    EXPECT_EQ(ltr[1].text, "7");
+    EXPECT_TRUE(ltr[2].rtl);
+    EXPECT_EQ(ltr[2].text, "مرحبا ");
+    EXPECT_TRUE(ParagraphIsRtl("  مرحبا Hello"));
+    EXPECT_FALSE(ParagraphIsRtl("Hello مرحبا"));
+    EXPECT_FALSE(ParagraphIsRtl("12 %"));
+    auto single = VisualRuns("مرحبا بك", true);
     ASSERT_EQ(single.size(), 1u);
     EXPECT_EQ(single[0].text, "مرحبا بك");
+    EXPECT_TRUE(VisualRuns("", true).empty());
 }
 
 TEST(CanvasMapping, TheReferenceCanvasFitsTheWindowCentred) {
