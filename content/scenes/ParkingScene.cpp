@@ -19,6 +19,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
+#include "game/localisation/Settings.h"
 #include "game/parking/CrashSystem.h"
 #include "game/parking/FreeModeController.h"
 #include "game/parking/LevelController.h"
@@ -138,6 +139,12 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildOutcomeScreens(hud);
     BuildTopPanel(hud);
     BuildMenus(hud);
+
+    // The level's background loop is the music the settings panel switches, so "Music" 0 keeps it silent
+    // from the start and through every pause and resume.
+    if (auto* settings = controllerObject->GetComponent<Settings>())
+        if (GameObject* ambience = scene.Find("ambientAudio"))
+            settings->music = ambience->GetComponent<AudioSource>();
 }
 
 }  // namespace lw
