@@ -6,45 +6,16 @@
 #include <set>
 #include <sstream>
 
+#include "game/shell/SavedKeys.h"
+
 namespace lw {
 
 namespace {
 
 using Json = nlohmann::json;
 
-// Fixed keys of the saved-data store; a car's ownership key must never be one of them.
-constexpr std::string_view kFixedSavedKeys[] = {
-    "Money",
-    "Gold",
-    "FirstPlay",
-    "SelectedLevel",
-    "SelectedCar",
-    "TestDriveCar",
-    "SelectedFunLevel",
-    "DriftModeSelected",
-    "FunModeUnlocked",
-    "DriftModeUnlocked",
-    "FreeModeUnlocked",
-    "HighScore",
-    "MaxCrashes",
-    "ControlType",
-    "DriftControlType",
-    "GraphicsQuality",
-    "screen",
-    "theScreenWidth",
-    "theScreenHeight",
-    "Music",
-    "Sound",
-    "Language",
-    "Instagram",
-    "Youtube",
-    "OldDate",
-    "PlayGameCount",
-    "LastSilverChestOpen",
-    "LastGoldChestOpen",
-};
-
-// A numbered key family whose number follows the prefix directly, with letters and digits only.
+// Names a numbered key family could take once its separators are dropped (car names hold letters and
+// digits only): a car named so would be confused with those keys.
 constexpr std::string_view kNumberedFamilies[] = {"FunModeLevel", "Level", "CarTested_"};
 
 bool AllDigits(std::string_view s) {
@@ -132,9 +103,9 @@ bool ReadCar(const Json& entry, size_t index, std::string_view fileName, CarSpec
         r.Fail("name must be ASCII letters and digits, start with a letter, and not be a saved-data key");
     }
     std::string purchase = r.Text("carPurchaseType");
-    if (purchase == "Money") {
+    if (purchase == "Money") {  // not a saved key: the catalogue's purchase type
         car.carPurchaseType = CarSpec::CarPurchaseType::Money;
-    } else if (purchase == "Gold") {
+    } else if (purchase == "Gold") {  // not a saved key
         car.carPurchaseType = CarSpec::CarPurchaseType::Gold;
     } else if (!r.failed()) {
         r.Fail("'carPurchaseType' must be \"Money\" or \"Gold\"");
@@ -184,8 +155,9 @@ bool IsUsableCarName(std::string_view name) {
         bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
         if (!ok) return false;
     }
-    for (std::string_view key : kFixedSavedKeys) {
-        if (name == key) return false;
+    // A car's ownership key must never be one of the fixed keys.
+    for (const SavedKeyInfo& key : SavedKeys::Fixed()) {
+        if (name == key.name) return false;
     }
     for (std::string_view family : kNumberedFamilies) {
         if (name.substr(0, family.size()) == family && AllDigits(name.substr(family.size()))) return false;
@@ -242,7 +214,7 @@ std::string CarCataloguePath(const std::string& contentDir) {
 }
 
 std::string_view ToString(CarSpec::CarPurchaseType type) {
-    return type == CarSpec::CarPurchaseType::Gold ? "Gold" : "Money";
+    return type == CarSpec::CarPurchaseType::Gold ? "Gold" : "Money";  // not a saved key
 }
 
 std::string_view ToString(CarSpec::CarType type) {

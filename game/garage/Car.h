@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/render/Material.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -23,7 +24,9 @@ struct Car {
     CarType carType = CarType::Sedan;
 
     // "Money" or "Gold": the balance key the car is bought with.
-    const char* CurrencyKey() const { return carPurchaseType == CarPurchaseType::Gold ? "Gold" : "Money"; }
+    const IntKey& CurrencyKey() const {
+        return carPurchaseType == CarPurchaseType::Gold ? SavedKeys::Gold : SavedKeys::Money;
+    }
 };
 
 using CarPtr = std::shared_ptr<Car>;

@@ -1,9 +1,9 @@
 #include "game/garage/CarCustomizer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Prefs.h"
 #include "game/garage/CarSelection.h"
 #include "game/garage/ColorInformation.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -27,7 +27,7 @@ void CarCustomizer::GrantFreeColors() {
     RebuildColors();
     for (GameObject* button : colors) {
         auto* info = button->GetComponent<ColorInformation>();
-        if (info && info->price == 0) Prefs::SetInt(button->name, 1);
+        if (info && info->price == 0) SavedKeys::ColorOwned(button->name).Set(1);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -21,6 +20,7 @@
 #include "game/menus/LevelSystem.h"
 #include "game/menus/MenuController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -61,12 +61,12 @@ bool CarSelection::PaintMenuOpen() const {
 }
 
 int CarSelection::OwnedFlag() const {
-    return targetCar ? Prefs::GetInt(targetCar->name, 0) : 0;
+    return targetCar ? SavedKeys::CarOwned(targetCar->name).Get() : 0;
 }
 
-const std::string& CarSelection::TestedKey(int index) {
+const IntFamilyKey& CarSelection::TestedKey(int index) {
     while (static_cast<int>(testedKeys_.size()) <= index)
-        testedKeys_.push_back("CarTested_" + std::to_string(testedKeys_.size()));
+        testedKeys_.push_back(SavedKeys::CarTested(static_cast<int>(testedKeys_.size())));
     return testedKeys_[index];
 }
 
@@ -75,10 +75,10 @@ void CarSelection::Start() {
     levelSystem = gameObject().GetComponent<LevelSystem>();
     RebuildCars();
     ShowCurrentCar();
-    if (Prefs::HasKey("SelectedCar")) currentCar = Prefs::GetInt("SelectedCar", 0);
+    if (SavedKeys::SelectedCar.Has()) currentCar = SavedKeys::SelectedCar.Get();
     // A saved index that names no car (the catalogue shrank) falls back to the first car.
     if (currentCar < 0 || currentCar >= static_cast<int>(cars.size())) currentCar = 0;
-    if (Prefs::HasKey("FirstPlay")) {
+    if (SavedKeys::FirstPlay.Has()) {
         if (auto* customizer = gameObject().GetComponent<CarCustomizer>()) customizer->ClearPreviousData();
     } else {
         FirstPlay();
@@ -93,21 +93,21 @@ void CarSelection::Start() {
 }
 
 void CarSelection::FirstPlay() {
-    Prefs::SetInt("FirstPlay", 1);
-    Prefs::SetInt("SelectedCar", 0);
-    Prefs::SetInt("ControlType", 1);
-    Prefs::SetInt("DriftControlType", 2);
-    Prefs::SetInt("MaxCrashes", 3);
+    SavedKeys::FirstPlay.Set(1);
+    SavedKeys::SelectedCar.Set(0);
+    SavedKeys::ControlType.Set(1);
+    SavedKeys::DriftControlType.Set(2);
+    SavedKeys::MaxCrashes.Set(3);
     if (auto* customizer = gameObject().GetComponent<CarCustomizer>()) customizer->SetInitialColors();
     const int levelAmount = levelSystem ? levelSystem->levelAmount : 0;
-    for (int n = 1; n <= levelAmount; ++n) Prefs::SetInt("Level " + std::to_string(n), 0);
-    Prefs::SetInt("Level 1", 1);
-    Prefs::SetInt("FunModeLevel1", 1);
-    Prefs::SetInt("Money", defaultMoney);
-    Prefs::SetInt("Gold", defaultGold);
+    for (int n = 1; n <= levelAmount; ++n) SavedKeys::LevelOpen(n).Set(0);
+    SavedKeys::LevelOpen(1).Set(1);
+    SavedKeys::FunModeLevel(1).Set(1);
+    SavedKeys::Money.Set(defaultMoney);
+    SavedKeys::Gold.Set(defaultGold);
     for (size_t i = 0; i < cars.size(); ++i)
-        if (CarPtr car = CarAt(static_cast<int>(i))) Prefs::SetInt(car->name, 0);
-    if (CarPtr first = CarAt(0)) Prefs::SetInt(first->name, 1);
+        if (CarPtr car = CarAt(static_cast<int>(i))) SavedKeys::CarOwned(car->name).Set(0);
+    if (CarPtr first = CarAt(0)) SavedKeys::CarOwned(first->name).Set(1);
 }
 
 void CarSelection::Update() {
@@ -164,7 +164,7 @@ void CarSelection::CheckCarStatus() {
             Show(purchaseButton, true);
             Show(testDriveButton, true);
             Show(selectButton, false);
-            const int tested = Prefs::GetInt(TestedKey(currentCar), 0);
+            const int tested = TestedKey(currentCar).Get();
             if (testDrive) {
                 std::snprintf(buffer_, sizeof buffer_, "%s (%d/2)",
                               LanguageManager::Current().testDrive.c_str(), tested);
@@ -178,7 +178,7 @@ void CarSelection::CheckCarStatus() {
         Show(selectButton, false);
         Show(customizeButton, false);
     }
-    const bool isSelected = currentCar == Prefs::GetInt("SelectedCar", 0);
+    const bool isSelected = currentCar == SavedKeys::SelectedCar.Get();
     const Language& lang = LanguageManager::Current();
     if (selectCarText) selectCarText->SetText(isSelected ? lang.selected : lang.select);
     if (selectButton) selectButton->interactable = !isSelected;
@@ -195,7 +195,7 @@ void CarSelection::HideCars() {
 }
 
 void CarSelection::ShowSelectedCar() {
-    currentCar = Prefs::GetInt("SelectedCar", 0);
+    currentCar = SavedKeys::SelectedCar.Get();
     if (currentCar < 0 || currentCar >= static_cast<int>(cars.size())) currentCar = 0;
     ShowCurrentCar();
     onCarChanged.Invoke();
@@ -217,7 +217,7 @@ void CarSelection::ChangeCar(std::string_view direction) {
 }
 
 void CarSelection::SelectCar() {
-    Prefs::SetInt("SelectedCar", currentCar);
+    SavedKeys::SelectedCar.Set(currentCar);
 }
 
 void CarSelection::ShowWarningPanel(std::string_view type) {
@@ -253,15 +253,15 @@ void CarSelection::Purchase() {
     if (!targetCar) return;
     // A car is bought once: a confirmation that arrives after the purchase (a second tap while the panel
     // closes) takes nothing.
-    if (Prefs::GetInt(targetCar->name, 0) != 0) {
+    if (SavedKeys::CarOwned(targetCar->name).Get() != 0) {
         Log::Info("Car " + targetCar->name + " is already owned; nothing bought.");
         return;
     }
-    const std::string currency = targetCar->CurrencyKey();
+    const IntKey& currency = targetCar->CurrencyKey();
     const bool gold = targetCar->carPurchaseType == Car::CarPurchaseType::Gold;
-    if (Prefs::GetInt(currency, 0) >= targetCar->price) {
-        if (menuController) menuController->MoneyTransaction(currency, true, targetCar->price);
-        Prefs::SetInt(targetCar->name, 1);
+    if (currency.Get() >= targetCar->price) {
+        if (menuController) menuController->MoneyTransaction(currency.name(), true, targetCar->price);
+        SavedKeys::CarOwned(targetCar->name).Set(1);
         if (menuController && menuController->animator) {
             menuController->animator->SetTrigger("warningpanel_close");
             menuController->animator->SetTrigger("garagemenu_open");
@@ -269,7 +269,7 @@ void CarSelection::Purchase() {
         Show(greyPanel, false);
         if (menuController) menuController->currentMenu = "GarageMenu";
         if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get()) {
-            analytics->ResourceEvent(currency, -static_cast<float>(targetCar->price), "Cars",
+            analytics->ResourceEvent(currency.name(), -static_cast<float>(targetCar->price), "Cars",
                                      targetCar->name);
             if (gold) analytics->DesignEvent("CarPurchased: " + targetCar->name);
             analytics->SendFirebaseEvent(targetCar->name + (gold ? "_gold" : "_money"));

@@ -80,13 +80,13 @@ class CarSelection : public Component {
     void GlideBars(float dt);
     bool PaintMenuOpen() const;
     int OwnedFlag() const;
-    const std::string& TestedKey(int index);
+    const IntFamilyKey& TestedKey(int index);
     bool InGarage() const;
 
     MenuController* menuController = nullptr;
     LevelSystem* levelSystem = nullptr;
     float accelerationTarget = 0, maxSpeedTarget = 0, brakePowerTarget = 0;
-    std::vector<std::string> testedKeys_;
+    std::vector<IntFamilyKey> testedKeys_;
     char buffer_[96] = {};
 };
 

@@ -2,13 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
-#include "engine/prefs/Prefs.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
 namespace {
 bool InLevelOne() {
-    return Prefs::GetInt("SelectedLevel", 0) == 1;
+    return SavedKeys::SelectedLevel.Get() == 1;
 }
 void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);

@@ -5,7 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -29,7 +29,7 @@ std::string_view LanguageManager::CodeForSystemLanguage(std::string_view systemL
 }
 
 std::string LanguageManager::StartupLanguageName(std::string_view systemLanguage) {
-    if (Prefs::HasKey("Language")) return Prefs::GetString("Language");
+    if (SavedKeys::Language.Has()) return SavedKeys::Language.Get();
     return std::string(CodeForSystemLanguage(systemLanguage));
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
@@ -15,6 +14,7 @@
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/menus/MenuQuality.h"
+#include "game/shell/SavedKeys.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace lw {
@@ -66,7 +66,7 @@ void Settings::SetButtonText(Button* button, std::string_view text) {
     if (Text* label = button->gameObject().GetComponentInChildren<Text>(true)) label->SetText(text);
 }
 
-void Settings::ApplyControl(std::string_view key, std::string_view controlType, bool save) {
+void Settings::ApplyControl(const IntKey& key, std::string_view controlType, bool save) {
     MobileControlType scheme;
     Button* chosen;
     int saved;
@@ -79,22 +79,22 @@ void Settings::ApplyControl(std::string_view key, std::string_view controlType, 
     } else {
         return;
     }
-    if (save) Prefs::SetInt(key, saved);
+    if (save) key.Set(saved);
     VehicleSettings::Shared().mobileControlType = scheme;
     for (Button* b : {steeringWheelController, touchScreenController, gyroController})
         Tint(b, b == chosen ? selectedColor : deselectedColor);
 }
 
 void Settings::ChooseControl(std::string_view controlType) {
-    ApplyControl("ControlType", controlType, true);
+    ApplyControl(SavedKeys::ControlType, controlType, true);
 }
 
 void Settings::ChooseDriftControl(std::string_view controlType) {
-    ApplyControl("DriftControlType", controlType, true);
+    ApplyControl(SavedKeys::DriftControlType, controlType, true);
 }
 
 void Settings::ChooseControl_waterfront(std::string_view control) {
-    const int drift = Prefs::GetInt("DriftModeSelected", 0);
+    const int drift = SavedKeys::DriftModeSelected.Get();
     if (drift == 1) {
         ChooseDriftControl(control);
     } else if (drift == 0) {
@@ -110,7 +110,7 @@ void Settings::ColorQualityButtons(Button* chosen) {
 void Settings::ApplyQuality(std::string_view quality, bool save) {
     std::optional<QualityLevel> level = QualityFor(quality);
     if (!level) return;
-    if (save) Prefs::SetInt("GraphicsQuality", level->saved);
+    if (save) SavedKeys::GraphicsQuality.Set(level->saved);
     Button* chosen = level->saved == 5   ? ultraGraphics
                      : level->saved == 4 ? highGraphics
                      : level->saved == 3 ? mediumGraphics
@@ -124,8 +124,8 @@ void Settings::ApplyQuality(std::string_view quality, bool save) {
     // A panel that started before the main menu kept the screen size (the very first start) takes the size
     // once it is known; without one the resolution is left alone rather than set to nothing.
     if (theScreenWidth <= 0 || theScreenHeight <= 0) {
-        theScreenWidth = Prefs::GetFloat("theScreenWidth", 0);
-        theScreenHeight = Prefs::GetFloat("theScreenHeight", 0);
+        theScreenWidth = SavedKeys::TheScreenWidth.Get();
+        theScreenHeight = SavedKeys::TheScreenHeight.Get();
     }
     if (theScreenWidth > 0 && theScreenHeight > 0) {
         lw::ApplyQuality(engine().app, QualityChoice{level->preset, level->factor}, theScreenWidth,
@@ -154,7 +154,7 @@ void Settings::lowmaterials() {
 }
 
 void Settings::ChangeLanguage(std::string_view language) {
-    Prefs::SetString("Language", language);
+    SavedKeys::Language.Set(language);
     if (LanguageManager* manager = LanguageManager::Instance.Get()) manager->SetLanguage(language);
     // In a level the panel is opened from the paused game: leaving this way gives the clock back as every
     // other way out of a pause does, or the start scene would wait forever.
@@ -168,7 +168,7 @@ void Settings::Music() {
     Switch(driftMusic, musicOn);
     const Language& lang = LanguageManager::Current();
     SetButtonText(musicButton, musicOn ? lang.musicOn : lang.musicOff);
-    Prefs::SetInt("Music", musicOn ? 1 : 0);
+    SavedKeys::Music.Set(musicOn ? 1 : 0);
 }
 
 void Settings::Sound() {
@@ -177,7 +177,7 @@ void Settings::Sound() {
     Switch(buttonClick2, soundOn);
     const Language& lang = LanguageManager::Current();
     SetButtonText(soundButton, soundOn ? lang.soundOn : lang.soundOff);
-    Prefs::SetInt("Sound", soundOn ? 1 : 0);
+    SavedKeys::Sound.Set(soundOn ? 1 : 0);
 }
 
 void Settings::SwitchSources() {
@@ -188,18 +188,18 @@ void Settings::SwitchSources() {
 }
 
 void Settings::Start() {
-    theScreenWidth = Prefs::GetFloat("theScreenWidth", 0);
-    theScreenHeight = Prefs::GetFloat("theScreenHeight", 0);
+    theScreenWidth = SavedKeys::TheScreenWidth.Get();
+    theScreenHeight = SavedKeys::TheScreenHeight.Get();
 
-    if (engine().scene().name() == "waterfront" && Prefs::GetInt("DriftModeSelected", 0) == 1) {
-        const int drift = Prefs::GetInt("DriftControlType", 0);
+    if (engine().scene().name() == "waterfront" && SavedKeys::DriftModeSelected.Get() == 1) {
+        const int drift = SavedKeys::DriftControlType.Get();
         Log::Info("CONTROL " + std::to_string(drift));
-        ApplyControl("DriftControlType", ControlName(drift), false);
+        ApplyControl(SavedKeys::DriftControlType, ControlName(drift), false);
     } else {
-        ApplyControl("ControlType", ControlName(Prefs::GetInt("ControlType", 0)), false);
+        ApplyControl(SavedKeys::ControlType, ControlName(SavedKeys::ControlType.Get()), false);
     }
 
-    switch (const int quality = Prefs::GetInt("GraphicsQuality", 0)) {
+    switch (const int quality = SavedKeys::GraphicsQuality.Get()) {
         case 5:
             ApplyQuality("Ultra", false);
             break;
@@ -213,7 +213,7 @@ void Settings::Start() {
             ApplyQuality("Low", false);
             break;
         case 0:
-            Prefs::SetInt("GraphicsQuality", 4);
+            SavedKeys::GraphicsQuality.Set(4);
             ColorQualityButtons(highGraphics);
             engine().app.SetQualityLevel(4);
             break;
@@ -224,17 +224,17 @@ void Settings::Start() {
     }
 
     const Language& lang = LanguageManager::Current();
-    if (!Prefs::HasKey("Music") || Prefs::GetInt("Music", 0) == 1) {
+    if (!SavedKeys::Music.Has() || SavedKeys::Music.Get() == 1) {
         SetButtonText(musicButton, lang.musicOn);
         musicOn = true;
-    } else if (Prefs::GetInt("Music", 1) == 0) {
+    } else if (SavedKeys::Music.Get() == 0) {
         SetButtonText(musicButton, lang.musicOff);
         musicOn = false;
     }
-    if (!Prefs::HasKey("Sound") || Prefs::GetInt("Sound", 0) == 1) {
+    if (!SavedKeys::Sound.Has() || SavedKeys::Sound.Get() == 1) {
         SetButtonText(soundButton, lang.soundOn);
         soundOn = true;
-    } else if (Prefs::GetInt("Sound", 1) == 0) {
+    } else if (SavedKeys::Sound.Get() == 0) {
         SetButtonText(soundButton, lang.soundOff);
         soundOn = false;
     }

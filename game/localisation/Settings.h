@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -63,7 +64,7 @@ class Settings : public Component {
     void lowmaterials();
 
   private:
-    void ApplyControl(std::string_view key, std::string_view controlType, bool save);
+    void ApplyControl(const IntKey& key, std::string_view controlType, bool save);
     void ApplyQuality(std::string_view quality, bool save);
     void ColorQualityButtons(Button* chosen);
     void SwitchSources();

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,16 +15,15 @@
 #include "game/menus/MenuController.h"
 #include "game/services/AdService.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
 namespace {
 
-std::string LevelOpenKey(int level) {
-    return "Level " + std::to_string(level);
-}
-std::string LevelCostKey(int level) {
-    return "Level" + std::to_string(level) + " cost";
+// A level button carries the name of its open flag ("Level 7").
+std::string LevelButtonName(int level) {
+    return SavedKeys::LevelOpen(level).name();
 }
 
 void SetShown(GameObject* object, bool shown) {
@@ -74,7 +72,7 @@ void LevelSystem::SetInitialReferences() {
     for (int i = 0; i < levelAmount; ++i) {
         GameObject* child = levelsParent->child(static_cast<size_t>(i));
         levels[i] = child->GetComponent<Button>();
-        child->name = LevelOpenKey(i + 1);
+        child->name = LevelButtonName(i + 1);
     }
     if (levelAmount < levelEndPoint) levelEndPoint = levelAmount;
     CheckFreeMode();
@@ -108,7 +106,7 @@ void LevelSystem::ParseRewardsAndNames() {
 
 void LevelSystem::CheckLevelsAvailability() {
     for (int i = 0; i < levelAmount; ++i) {
-        bool open = Prefs::GetInt(LevelOpenKey(i + 1), 0) != 0;
+        bool open = SavedKeys::LevelOpen(i + 1).Get() != 0;
         GameObject* button = levelsParent->child(static_cast<size_t>(i));
         if (auto* image = button->GetComponent<Image>())
             image->sprite = open ? unlockedLevelSprite : lockedLevelSprite;
@@ -123,11 +121,11 @@ void LevelSystem::ShowGroup(int start, int end) {
 }
 
 void LevelSystem::PublishRewards() {
-    for (int i = 0; i < levelAmount; ++i) Prefs::SetInt(LevelCostKey(i + 1), levelRewards[i]);
+    for (int i = 0; i < levelAmount; ++i) SavedKeys::LevelCost(i + 1).Set(levelRewards[i]);
 }
 
 void LevelSystem::CheckFreeMode() {
-    SetShown(toUnlockFreeMode, ButtonInteractable(freeModeButton) && !Prefs::HasKey("FreeModeUnlocked"));
+    SetShown(toUnlockFreeMode, ButtonInteractable(freeModeButton) && !SavedKeys::FreeModeUnlocked.Has());
     // Whether entering free mode shows an interstitial is decided here only, from what the player sees
     // right now: a later video unlock in the same visit does not change it.
     showInterstitial = !(toUnlockFreeMode && toUnlockFreeMode->activeInHierarchy());
@@ -138,12 +136,12 @@ void LevelSystem::CheckDriftMode() {
         SetShown(toUnlockDriftMode, false);
         return;
     }
-    bool unlocked = Prefs::HasKey("DriftModeUnlocked");
+    bool unlocked = SavedKeys::DriftModeUnlocked.Has();
     SetShown(toUnlockDriftMode, !unlocked);
     SetShown(driftInfo, unlocked);
     if (driftInfo)
         driftInfo->SetText(LanguageManager::Current().highScore + ": " +
-                           FormatGrouped(Prefs::GetInt("HighScore", 0)));
+                           FormatGrouped(SavedKeys::HighScore.Get()));
 }
 
 void LevelSystem::CheckFunMode() {
@@ -151,12 +149,12 @@ void LevelSystem::CheckFunMode() {
         SetShown(toUnlockFunMode, false);
         return;
     }
-    bool unlocked = Prefs::HasKey("FunModeUnlocked");
+    bool unlocked = SavedKeys::FunModeUnlocked.Has();
     SetShown(toUnlockFunMode, !unlocked);
     SetShown(funInfo, unlocked);
     int open = 0;
     for (int n = 1; n <= kFunLevels; ++n)
-        if (Prefs::GetInt("FunModeLevel" + std::to_string(n), 0) == 1) ++open;
+        if (SavedKeys::FunModeLevel(n).Get() == 1) ++open;
     if (funInfo)
         funInfo->SetText(LanguageManager::Current().levels + ": " + std::to_string(open) + "/" +
                          std::to_string(kFunLevels));
@@ -165,7 +163,7 @@ void LevelSystem::CheckFunMode() {
 void LevelSystem::CheckParkingMode() {
     int open = 0;
     for (int n = 1; n <= kParkingLevels; ++n)
-        if (Prefs::GetInt(LevelOpenKey(n), 0) != 0) ++open;
+        if (SavedKeys::LevelOpen(n).Get() != 0) ++open;
     if (parkingModeInfo)
         parkingModeInfo->SetText(LanguageManager::Current().levels + ": " + std::to_string(open) + "/" +
                                  std::to_string(kParkingLevels));
@@ -198,42 +196,43 @@ void LevelSystem::SelectMode(std::string_view modeName) {
         levelEndPoint = 60;
         ShowGroup(levelStartPoint, levelEndPoint);
     } else if (modeName == "FreeMode") {
-        if (Prefs::HasKey("FreeModeUnlocked")) {
+        if (SavedKeys::FreeModeUnlocked.Has()) {
             if (menuController) menuController->ChangeScene(2);
             if (showInterstitial) Ads::ShowInterstitial();
-            Prefs::SetInt("SelectedLevel", -1);
+            SavedKeys::SelectedLevel.Set(-1);
             SendEventFirebase("FreeMode_entered");
         } else {
             Ads::ShowRewardedVideo("UnlockFreeMode");
         }
     } else if (modeName == "DriftMode") {
-        if (Prefs::HasKey("DriftModeUnlocked")) {
+        if (SavedKeys::DriftModeUnlocked.Has()) {
             if (menuController) menuController->ChangeScene(3);
             Ads::ShowInterstitial();
             SendEventFirebase("DriftMode_entered");
-            Prefs::SetInt("DriftModeSelected", 1);
-        } else if (Prefs::GetInt("Money", 0) < driftModePrice) {
+            SavedKeys::DriftModeSelected.Set(1);
+        } else if (SavedKeys::Money.Get() < driftModePrice) {
             SendEventFirebase("DriftMode_couldNotEnter");
             ShowNotEnoughMoney();
         } else {
-            if (menuController) menuController->MoneyTransaction("Money", true, driftModePrice);
-            Prefs::SetInt("DriftModeUnlocked", 1);
+            if (menuController)
+                menuController->MoneyTransaction(SavedKeys::Money.name(), true, driftModePrice);
+            SavedKeys::DriftModeUnlocked.Set(1);
             SetShown(toUnlockDriftMode, false);
             SetShown(driftInfo, true);
             CheckDriftMode();
             SendEventFirebase("DriftMode_unlocked");
         }
     } else if (modeName == "FunMode") {
-        if (Prefs::HasKey("FunModeUnlocked")) {
+        if (SavedKeys::FunModeUnlocked.Has()) {
             if (menuController) menuController->ChangeMenu("FunModeMenu");
-            Prefs::SetInt("DriftModeSelected", 0);
+            SavedKeys::DriftModeSelected.Set(0);
             SendEventFirebase("FunMode_selected");
-        } else if (Prefs::GetInt("Money", 0) < funModePrice) {
+        } else if (SavedKeys::Money.Get() < funModePrice) {
             SendEventFirebase("FunMode_couldNotEnter");
             ShowNotEnoughMoney();
         } else {
-            if (menuController) menuController->MoneyTransaction("Money", true, funModePrice);
-            Prefs::SetInt("FunModeUnlocked", 1);
+            if (menuController) menuController->MoneyTransaction(SavedKeys::Money.name(), true, funModePrice);
+            SavedKeys::FunModeUnlocked.Set(1);
             SetShown(toUnlockFunMode, false);
             SetShown(funInfo, true);
             CheckFunMode();
@@ -245,13 +244,13 @@ void LevelSystem::SelectMode(std::string_view modeName) {
 }
 
 void LevelSystem::SelectLevel(int level) {
-    Prefs::SetInt("SelectedLevel", level);
+    SavedKeys::SelectedLevel.Set(level);
     SendEventFirebase("ParkingLevel" + std::to_string(level) + "_entered");
     if (menuController) menuController->ChangeScene(2);
 }
 
 void LevelSystem::UnlockFreeMode() {
-    Prefs::SetInt("FreeModeUnlocked", 1);
+    SavedKeys::FreeModeUnlocked.Set(1);
     SendEventFirebase("FreeMode_unlocked");
     SetShown(toUnlockFreeMode, false);
 }

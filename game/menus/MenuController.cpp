@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -14,6 +13,7 @@
 #include "game/garage/CarSelection.h"
 #include "game/menus/MenuQuality.h"
 #include "game/menus/MenuTransition.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -24,7 +24,7 @@ void MenuController::Awake() {
 }
 
 void MenuController::Start() {
-    Prefs::SetInt("FunModeLevel1", 1);
+    SavedKeys::FunModeLevel(1).Set(1);
     KeepScreenSize();
     ApplyGraphicsQuality();
     currentMenu = "MainMenu";
@@ -46,34 +46,34 @@ void MenuController::Start() {
 }
 
 void MenuController::KeepScreenSize() {
-    if (Prefs::GetInt("screen", 0) != 0) {
-        theScreenWidth = Prefs::GetFloat("theScreenWidth", 0);
-        theScreenHeight = Prefs::GetFloat("theScreenHeight", 0);
+    if (SavedKeys::Screen.Get() != 0) {
+        theScreenWidth = SavedKeys::TheScreenWidth.Get();
+        theScreenHeight = SavedKeys::TheScreenHeight.Get();
         return;
     }
     // Measured once, at the very first start: later starts never measure a screen a previous run lowered.
-    Prefs::SetInt("screen", 1);
+    SavedKeys::Screen.Set(1);
     theScreenWidth = static_cast<float>(engine().app.screenWidth);
     theScreenHeight = static_cast<float>(engine().app.screenHeight);
-    Prefs::SetFloat("theScreenWidth", theScreenWidth);
-    Prefs::SetFloat("theScreenHeight", theScreenHeight);
+    SavedKeys::TheScreenWidth.Set(theScreenWidth);
+    SavedKeys::TheScreenHeight.Set(theScreenHeight);
 }
 
 // A social reward already paid: its badges are gone and the button's already-taken note (child 2) shows.
 void MenuController::ShowFreeRewardState() {
-    auto paid = [](const char* key, GameObject* money, GameObject* gold, Button* button) {
-        if (Prefs::GetInt(key, 0) != 1) return;
+    auto paid = [](const IntKey& key, GameObject* money, GameObject* gold, Button* button) {
+        if (key.Get() != 1) return;
         if (money) money->SetActive(false);
         if (gold) gold->SetActive(false);
         if (button)
             if (GameObject* note = button->gameObject().child(2)) note->SetActive(true);
     };
-    paid("Instagram", instaMoney, instaGold, instagram);
-    paid("Youtube", youtubeMoney, youtubeGold, youtubeButton);
+    paid(SavedKeys::Instagram, instaMoney, instaGold, instagram);
+    paid(SavedKeys::Youtube, youtubeMoney, youtubeGold, youtubeButton);
 }
 
 void MenuController::ApplyGraphicsQuality() {
-    if (std::optional<QualityChoice> choice = MenuQualityFor(Prefs::GetInt("GraphicsQuality", 0)))
+    if (std::optional<QualityChoice> choice = MenuQualityFor(SavedKeys::GraphicsQuality.Get()))
         ApplyQuality(engine().app, *choice, theScreenWidth, theScreenHeight);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/prefs/Prefs.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -10,10 +10,10 @@ void CarAltitude::Update() {
     Transform& car = transform();
     if (car.position().y > respawnPointY) return;
     GameObject* marker = nullptr;
-    if (Prefs::GetInt("DriftModeSelected", 0) == 1) {
+    if (SavedKeys::DriftModeSelected.Get() == 1) {
         if (driftModeSpawnPoint) marker = driftModeSpawnPoint();
     } else if (funModeSpawnPoint) {
-        marker = funModeSpawnPoint(Prefs::GetInt("SelectedFunLevel", 0));
+        marker = funModeSpawnPoint(SavedKeys::SelectedFunLevel.Get());
     }
     if (!marker) return;
     auto* body = gameObject().GetComponent<Rigidbody>();

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "engine/prefs/Prefs.h"
 #include "game/parking/LevelController.h"
 #include "game/services/Haptics.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -19,13 +19,13 @@ Routine CrashWindow(CrashSystem* crashes) {
 }  // namespace
 
 void CrashSystem::Awake() {
-    maxCrashes = Prefs::GetInt("MaxCrashes", 0);
+    maxCrashes = SavedKeys::MaxCrashes.Get();
     GameObject* controller = engine().scene().Find("_LevelController");
     levelController = controller ? controller->GetComponent<LevelController>() : nullptr;
 }
 
 void CrashSystem::OnCollisionEnter(GameObject& other) {
-    int level = Prefs::GetInt("SelectedLevel", 0);
+    int level = SavedKeys::SelectedLevel.Get();
     if (level == -1 || level == -2) return;
     if (inDelay) {
         Log::Info("in delay");

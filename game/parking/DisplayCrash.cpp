@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/parking/CrashSystem.h"
 #include "game/parking/LevelController.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -25,7 +25,7 @@ void DisplayCrash::Start() {
     text_ = gameObject().GetComponent<Text>();
     LevelController* lc = levelController ? levelController : LevelController::Instance.Get();
     if (lc && lc->cars) {
-        GameObject* car = lc->cars->child(static_cast<size_t>(Prefs::GetInt("SelectedCar", 0)));
+        GameObject* car = lc->cars->child(static_cast<size_t>(SavedKeys::SelectedCar.Get()));
         if (car) crashSystem = car->GetComponentInChildren<CrashSystem>(true);
     }
     if (crashSystem) UpdateText();

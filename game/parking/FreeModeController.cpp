@@ -4,10 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Prefs.h"
 #include "game/parking/LevelController.h"
 #include "game/parking/LevelDetection.h"
 #include "game/parking/ParkingVehicleSettings.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -16,7 +16,7 @@ void FreeModeController::Awake() {
 }
 
 void FreeModeController::Start() {
-    if (Prefs::GetInt("SelectedLevel", 0) != -1) return;
+    if (SavedKeys::SelectedLevel.Get() != -1) return;
     const Scene& scene = engine().scene();
     std::vector<LevelController*> controllers;
     std::vector<LevelDetection*> detections;

@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
-#include "engine/prefs/Prefs.h"
 #include "game/parking/LevelDetection.h"
 #include "game/parking/ParkingAreas.h"
 #include "game/parking/ParkingVehicleSettings.h"
 #include "game/parking/UIController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -17,7 +17,7 @@ void LevelController::Awake() {
 }
 
 void LevelController::Start() {
-    int level = Prefs::GetInt("SelectedLevel", 0);
+    int level = SavedKeys::SelectedLevel.Get();
     GameObject* marker = nullptr;
     if (level >= 0) {
         LevelDetection* detection = levels ? levels->GetComponent<LevelDetection>() : nullptr;
@@ -40,8 +40,8 @@ void LevelController::Start() {
 
 void LevelController::SpawnCar(GameObject* spawnTransform) {
     if (!spawnTransform || !cars) return;
-    int index = Prefs::GetInt("SelectedLevel", 0) == -2 ? Prefs::GetInt("TestDriveCar", 0)
-                                                        : Prefs::GetInt("SelectedCar", 0);
+    int index =
+        SavedKeys::SelectedLevel.Get() == -2 ? SavedKeys::TestDriveCar.Get() : SavedKeys::SelectedCar.Get();
     currentCar = cars->child(static_cast<size_t>(index));
     if (!currentCar) return;
     currentCar->transform.SetPosition(spawnTransform->transform.position());
@@ -56,7 +56,7 @@ bool LevelController::ParkingCompleted() {
     canIncreaseParkingArea = false;
     ++completedParkings;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get())
-        analytics->LevelProgressFinish(Prefs::GetInt("SelectedLevel", 0));
+        analytics->LevelProgressFinish(SavedKeys::SelectedLevel.Get());
     levelDetection->SetTheNextParkingAreaActive();
     Tweens::DelayedCall(
         *this, kParkingLockSeconds, [this] { canIncreaseParkingArea = true; }, true);
@@ -65,7 +65,7 @@ bool LevelController::ParkingCompleted() {
 
 void LevelController::GameOver() {
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get())
-        analytics->LevelProgressFailed(Prefs::GetInt("SelectedLevel", 0));
+        analytics->LevelProgressFailed(SavedKeys::SelectedLevel.Get());
     stopTimer = true;
     if (levelDetection && levelDetection->uiController) levelDetection->uiController->GameOver();
 }

@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/parking/LevelController.h"
@@ -13,6 +12,7 @@
 #include "game/parking/ParkingVehicleSettings.h"
 #include "game/parking/UIController.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -23,14 +23,14 @@ void LevelDetection::SetDebugText(std::string_view text) {
 void LevelDetection::Awake() {
     levels = &gameObject();
     ParkingVehicleSettings::DisableSkidMarks();
-    int selected = Prefs::GetInt("SelectedLevel", 0);
+    int selected = SavedKeys::SelectedLevel.Get();
     if (selected == -1 || selected == -2) {
         if (uiController && uiController->crash_parkingAreaDisplayer)
             uiController->crash_parkingAreaDisplayer->SetActive(false);
         return;
     }
     if (enableTesting) {
-        Prefs::SetInt("SelectedLevel", levelTest);
+        SavedKeys::SelectedLevel.Set(levelTest);
         SetUpLevel(levelTest);
     } else {
         SetDebugText("Creating the level.");
@@ -103,11 +103,11 @@ void LevelDetection::SetTheNextParkingAreaActive() {
 
 void LevelDetection::LevelCompleted() {
     if (LevelController* lc = LevelController::Instance.Get()) lc->stopTimer = true;
-    int level = Prefs::GetInt("SelectedLevel", 0);
+    int level = SavedKeys::SelectedLevel.Get();
     SetDebugText("LEVEL_COMPLETED (LEVEL DETECTION), " + std::to_string(level));
     Log::Info("LEVEL_COMPLETED");
     if (uiController) uiController->LevelCompleted();
-    Prefs::SetInt("Level " + std::to_string(level + 1), 1);
+    SavedKeys::LevelOpen(level + 1).Set(1);
 }
 
 }  // namespace lw

@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/parking/LevelController.h"
 #include "game/parking/ParkingAreas.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -22,7 +22,7 @@ size_t Timer::FormatRemaining(float seconds, char* out, size_t cap) {
 void Timer::ReadStartTime() {
     LevelController* lc = LevelController::Instance.Get();
     if (!lc || !lc->levels) return;
-    int level = Prefs::GetInt("SelectedLevel", 0);
+    int level = SavedKeys::SelectedLevel.Get();
     GameObject* levelObject = lc->levels->child(static_cast<size_t>(level - 1));
     if (!levelObject) return;
     if (auto* record = levelObject->GetComponent<ParkingAreas>())
@@ -36,7 +36,7 @@ void Timer::Start() {
 
 void Timer::Update() {
     LevelController* lc = LevelController::Instance.Get();
-    if (startTime == -1 && Prefs::GetInt("SelectedLevel", 0) >= 1) ReadStartTime();
+    if (startTime == -1 && SavedKeys::SelectedLevel.Get() >= 1) ReadStartTime();
     if (!lc || !lc->timeMode || lc->stopTimer) return;
     Log::Info("START TIMER!");
     timeLeft = startTime - Time::timeSinceLevelLoad() + extraTime;

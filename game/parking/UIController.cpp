@@ -10,7 +10,6 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -25,6 +24,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/RewardDispatcher.h"
 #include "game/shell/GameRandom.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -33,7 +33,7 @@ void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 int SelectedLevel() {
-    return Prefs::GetInt("SelectedLevel", 0);
+    return SavedKeys::SelectedLevel.Get();
 }
 bool IsLastLevel(int level) {
     return level >= kLevelCount;
@@ -41,7 +41,7 @@ bool IsLastLevel(int level) {
 }  // namespace
 
 int UIController::LevelReward() {
-    return Prefs::GetInt("Level" + std::to_string(SelectedLevel()) + " cost", 0);
+    return SavedKeys::LevelCost(SelectedLevel()).Get();
 }
 
 void UIController::BindRewards() {
@@ -105,7 +105,7 @@ void UIController::LevelCompleted() {
     // The reward is stored at the win, whatever is on screen, so neither a pause nor leaving the scene loses
     // it; the count-up later is display only.
     const int reward = LevelReward();
-    Wallet::Commit("Money", false, reward);
+    Wallet::Commit(SavedKeys::Money.name(), false, reward);
     HoldCar(true);
     if (isPaused) {
         // Won while the pause menu is open (the parking count runs in real time): the completed screen and
@@ -145,7 +145,8 @@ void UIController::ShowLevelCompleted(int reward) {
     SetHeaderText(levelCompletedHeader, language.levelCompleted);
 
     Tweens::DelayedCall(
-        *this, kRewardDelaySeconds, [this, reward] { wallet.PlayCount("Money", false, reward); }, true);
+        *this, kRewardDelaySeconds,
+        [this, reward] { wallet.PlayCount(SavedKeys::Money.name(), false, reward); }, true);
 }
 
 void UIController::HoldCar(bool hold) {
@@ -176,7 +177,8 @@ void UIController::x3MoreRewarded() {
         Log::Info("Triple reward already paid in this play; nothing paid.");
         return;
     }
-    wallet.MoneyTransaction("Money", false, Wallet::Apply(LevelReward(), false, LevelReward()));
+    wallet.MoneyTransaction(SavedKeys::Money.name(), false,
+                            Wallet::Apply(LevelReward(), false, LevelReward()));
     SetButtonInteractable(x3MoreRewardButton, false);
     rewardedWatched = true;
 }
@@ -263,7 +265,7 @@ void UIController::NextLevel() {
         return;
     }
     if (level != 1 && !rewardedWatched) Ads::ShowInterstitial();
-    Prefs::SetInt("SelectedLevel", level + 1);
+    SavedKeys::SelectedLevel.Set(level + 1);
     ChangeScene(2);
 }
 
@@ -275,13 +277,13 @@ void UIController::SkipLevel(int amount) {
         Log::Info("There is no level after level " + std::to_string(level) + ".");
         return;
     }
-    if (Prefs::GetInt("Gold", 0) < amount) {
+    if (SavedKeys::Gold.Get() < amount) {
         Show(notEnoughMoneyPanel, true);
         return;
     }
-    Prefs::SetInt("Level " + std::to_string(level + 1), 1);
-    Prefs::SetInt("SelectedLevel", level + 1);
-    Prefs::SetInt("Gold", Wallet::Apply(Prefs::GetInt("Gold", 0), true, amount));
+    SavedKeys::LevelOpen(level + 1).Set(1);
+    SavedKeys::SelectedLevel.Set(level + 1);
+    SavedKeys::Gold.Set(Wallet::Apply(SavedKeys::Gold.Get(), true, amount));
     if (isPaused) Time::SetTimeScale(1);
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get()) analytics->DesignEvent("SkipLevel");
     ChangeScene(2);
@@ -329,8 +331,8 @@ void UIController::Settings() {
 }
 
 void UIController::ToggleAllAudios(bool on) {
-    bool present = Prefs::HasKey("Sound");
-    int sound = Prefs::GetInt("Sound", 1);
+    bool present = SavedKeys::Sound.Has();
+    int sound = SavedKeys::Sound.Get();
     if (present && sound != 0 && sound != 1) return;
     bool play = on && sound == 1;
     std::vector<AudioSource*> sources;

@@ -52,8 +52,8 @@ void AnalyticsManager::DesignEvent(std::string_view eventName) {
 
 void AnalyticsManager::FreeReward(std::string_view rewardType) {
     auto& p = AnalyticsServices::Progression();
-    p.Resource(ResourceFlow::Source, "Gold", 150.0f, "FreeRewards", rewardType);
-    p.Resource(ResourceFlow::Source, "Money", 10000.0f, "FreeRewards", rewardType);
+    p.Resource(ResourceFlow::Source, "Gold", 150.0f, "FreeRewards", rewardType);     // not a saved key
+    p.Resource(ResourceFlow::Source, "Money", 10000.0f, "FreeRewards", rewardType);  // not a saved key
 }
 
 void AnalyticsManager::RewardedVideoOpened() {

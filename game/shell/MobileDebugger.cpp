@@ -1,10 +1,10 @@
 #include "game/shell/MobileDebugger.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/parking/LevelController.h"
 #include "game/parking/ParkingSystem.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -17,7 +17,7 @@ const char* Flag(bool on) {
 void MobileDebugger::Start() {
     text_ = gameObject().GetComponent<Text>();
     if (!carsParent) return;
-    if (GameObject* chosen = carsParent->child(static_cast<size_t>(Prefs::GetInt("SelectedCar", 0))))
+    if (GameObject* chosen = carsParent->child(static_cast<size_t>(SavedKeys::SelectedCar.Get())))
         car = chosen->GetComponentInChildren<ParkingSystem>(true);
 }
 

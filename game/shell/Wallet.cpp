@@ -7,14 +7,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Tween.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
 namespace {
-constexpr std::string_view kMoney = "Money";
-constexpr std::string_view kGold = "Gold";
 constexpr Color kLoseColor{1, 0, 0, 1};
 constexpr Color kEarnColor{0, 1, 0, 1};
 
@@ -35,8 +33,8 @@ int Wallet::Apply(int balance, bool lose, int amount) {
 }
 
 void Wallet::ReadStartingFigures() {
-    virtualMoney = Prefs::GetInt(kMoney, 0);
-    virtualGold = Prefs::GetInt(kGold, 0);
+    virtualMoney = SavedKeys::Money.Get();
+    virtualGold = SavedKeys::Gold.Get();
 }
 
 double Wallet::ShownMoney() const {
@@ -47,8 +45,8 @@ double Wallet::ShownGold() const {
 }
 
 void Wallet::SetMoneyAndGold() {
-    money = Prefs::GetInt(kMoney, 0);
-    gold = Prefs::GetInt(kGold, 0);
+    money = SavedKeys::Money.Get();
+    gold = SavedKeys::Gold.Get();
     if (moneyText) {
         size_t n = ShowsBalance(virtualMoney, money) ? FormatGroupedTo(buffer_, sizeof buffer_, money)
                                                      : FormatGroupedTo(buffer_, sizeof buffer_, virtualMoney);
@@ -62,14 +60,16 @@ void Wallet::SetMoneyAndGold() {
 }
 
 bool Wallet::Commit(std::string_view type, bool lose, int amount) {
-    if (type != kMoney && type != kGold) return false;
-    Prefs::SetInt(type, Apply(Prefs::GetInt(type, 0), lose, amount));
+    const IntKey* key = SavedKeys::Currency(type);
+    if (!key) return false;
+    key->Set(Apply(key->Get(), lose, amount));
     return true;
 }
 
 void Wallet::PlayCount(std::string_view type, bool lose, int amount) {
-    bool isMoney = type == kMoney;
-    if (!isMoney && type != kGold) return;
+    const IntKey* key = SavedKeys::Currency(type);
+    if (!key) return;
+    bool isMoney = key == &SavedKeys::Money;
     Text* label = isMoney ? moneyLoseOrEarnText : goldLoseOrEarnText;
     if (label) {
         std::string sign = lose ? "-" : "+";
@@ -83,7 +83,7 @@ void Wallet::PlayCount(std::string_view type, bool lose, int amount) {
 
     // Count from what the player sees now to the stored balance; a count still running is replaced.
     // The tween drives the progress 0..1 (default ease, game clock); the figure follows it exactly.
-    double to = Prefs::GetInt(type, 0);
+    double to = key->Get();
     double from = isMoney ? ShownMoney() : ShownGold();
     double* figure = isMoney ? &virtualMoney : &virtualGold;
     Handle<Tween>& running = isMoney ? moneyCount_ : goldCount_;

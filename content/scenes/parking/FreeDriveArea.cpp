@@ -1,12 +1,12 @@
 #include "content/scenes/parking/FreeDriveArea.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/Prefs.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
 void FreeDriveArea::Awake() {
-    int level = Prefs::GetInt("SelectedLevel", 0);
+    int level = SavedKeys::SelectedLevel.Get();
     gameObject().SetActive(level == -1 || level == -2);
 }
 
