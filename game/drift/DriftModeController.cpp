@@ -5,10 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Tween.h"
-#include "engine/prefs/Prefs.h"
 #include "game/drift/DriftSystem.h"
 #include "game/drift/DriftUIManager.h"
 #include "game/services/AdService.h"
+#include "game/shell/SavedKeys.h"
 #include "vehicle/CarCamera.h"
 #include "vehicle/CarController.h"
 #include "vehicle/VehicleSettings.h"
@@ -22,7 +22,7 @@ void Show(GameObject* o, bool on) {
 }  // namespace
 
 bool DriftModeController::DriftModeSelected() {
-    return Prefs::GetInt("DriftModeSelected", 0) == 1;
+    return SavedKeys::DriftModeSelected.Get() == 1;
 }
 
 void DriftModeController::Awake() {
@@ -52,7 +52,7 @@ void DriftModeController::Start() {
 
 void DriftModeController::SpawnCar(GameObject* spawnTransform) {
     if (!spawnTransform || !cars) return;
-    int index = Prefs::GetInt("SelectedCar", 0);
+    int index = SavedKeys::SelectedCar.Get();
     GameObject* car = index >= 0 ? cars->child(static_cast<size_t>(index)) : nullptr;
     if (!car) {
         // A run without a car could never end: drive the first one instead.

@@ -12,11 +12,11 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/drift/DriftModeController.h"
 #include "game/drift/DriftUIManager.h"
 #include "game/shell/GameRandom.h"
+#include "game/shell/SavedKeys.h"
 #include "vehicle/CarController.h"
 
 namespace lw {
@@ -45,7 +45,7 @@ int TruncateToInt(float v) {
 }  // namespace
 
 void DriftSystem::Start() {
-    SetEnabled(engine().scene().name() == "waterfront" && Prefs::GetInt("DriftModeSelected", 0) == 1);
+    SetEnabled(engine().scene().name() == "waterfront" && SavedKeys::DriftModeSelected.Get() == 1);
     SetInitialReferences();
 }
 

@@ -10,7 +10,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -21,6 +20,7 @@
 #include "game/localisation/Settings.h"
 #include "game/services/AdService.h"
 #include "game/services/RewardDispatcher.h"
+#include "game/shell/SavedKeys.h"
 #include "game/shell/Wallet.h"
 
 namespace lw {
@@ -99,10 +99,10 @@ void DriftUIManager::LevelCompletedUI() {
 
     // What the run pays and whether it beat the high score are decided and stored now; the chain below
     // only shows them, so leaving the results at any moment loses nothing.
-    Wallet::Commit("Money", false, finalMoney);
-    lastHighScore = Prefs::GetInt("HighScore", 0);
+    Wallet::Commit(SavedKeys::Money.name(), false, finalMoney);
+    lastHighScore = SavedKeys::HighScore.Get();
     newHighScore_ = finalScore >= lastHighScore;
-    if (newHighScore_) Prefs::SetInt("HighScore", finalScore);
+    if (newHighScore_) SavedKeys::HighScore.Set(finalScore);
 
     Show(drivingControlsCanvas, false);
     Show(levelCompletedMenu, true);
@@ -223,7 +223,7 @@ void DriftUIManager::TripleRewarded() {
         return;
     }
     tripleRewardPaid_ = true;
-    Wallet::Commit("Money", false, Wallet::Apply(finalMoney, false, finalMoney));
+    Wallet::Commit(SavedKeys::Money.name(), false, Wallet::Apply(finalMoney, false, finalMoney));
     if (tripleRewardButton) tripleRewardButton->interactable = false;
 }
 
@@ -250,8 +250,8 @@ void DriftUIManager::Settings() {
 }
 
 void DriftUIManager::ToggleAllAudios(bool on) {
-    const bool present = Prefs::HasKey("Sound");
-    const int sound = Prefs::GetInt("Sound", 1);
+    const bool present = SavedKeys::Sound.Has();
+    const int sound = SavedKeys::Sound.Get();
     if (present && sound != 0 && sound != 1) return;
     const bool play = on && sound == 1;
 
@@ -264,7 +264,7 @@ void DriftUIManager::ToggleAllAudios(bool on) {
     }
     // Music the player switched off stays off.
     auto switchedOffMusic = [&panels](const AudioSource* source) {
-        if (Prefs::GetInt("Music", 1) != 0) return false;
+        if (SavedKeys::Music.Get() != 0) return false;
         for (const lw::Settings* panel : panels)
             if (source == panel->music || source == panel->driftMusic) return true;
         return false;
