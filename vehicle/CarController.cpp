@@ -193,7 +193,13 @@ void CarController::ApplyControls(const DriveInput& in, float dt) {
         c.grip = front ? tuning.frontGrip
                        : tuning.rearGrip * h.rearGripScale * LerpF(1, h.handbrakeRearGrip, hand);
     }
-    vehicle_->tractionControl = h.tractionControl;
+    float share = h.driveGripShare;
+    if (std::fabs(slip_) > kDriftSlip && h.unsteeredSlideDriveShare < share) {
+        // Counter-steering: the steering points the same way as the rear's slip.
+        float counter = Clamp01(steer_ * (slip_ > 0 ? 1.0f : -1.0f) / 0.25f);
+        share = LerpF(h.unsteeredSlideDriveShare, share, counter);
+    }
+    vehicle_->driveGripShare = share;
     vehicle_->rollingResistance = tuning.rollingResistance;
     chassis.applyCentralImpulse(-velocity * (0.5f * kAirDensity * tuning.dragArea * v * dt));
 

@@ -37,15 +37,18 @@ HandlingPreset HandlingFor(BehaviorPreset preset) {
     HandlingPreset h;
     if (preset == BehaviorPreset::Drift) {
         // Rear-wheel drive with a looser rear, no traction control and steering that may ask for more
-        // than the tyres give: the car slides under handbrake and under power and holds an angle.
+        // than the tyres give: the car slides under handbrake and under power, and holds an angle while
+        // the player counter-steers (the drive fades without it, so a slide left alone lasts a couple of
+        // seconds and a long one takes steering).
         h.rearGripScale = 0.85f;
         h.handbrakeRearGrip = 0.3f;
         h.frontDriveShare = 0;
-        h.tractionControl = false;
+        h.driveGripShare = 1;
         h.steerGripShare = 2.2f;
         h.steerLockScale = 1.15f;
         h.spinDamping = 6;
-        h.counterSteer = 0.8f;
+        h.counterSteer = 0.3f;
+        h.unsteeredSlideDriveShare = 0.3f;
     }
     return h;
 }

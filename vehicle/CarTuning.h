@@ -74,8 +74,11 @@ struct HandlingPreset {
     float rearGripScale = 1;
     float handbrakeRearGrip = 0.55f;  // rear grip share left under a full handbrake
     float frontDriveShare = -1;       // -1: the car's own
-    bool tractionControl = true;      // the drive never uses all of a tyre's grip
-    float steerGripShare = 1;         // times the car's
+    float driveGripShare = 0.85f;  // the most of a tyre's grip the drive may use (traction control below 1)
+    // While the rear slides and the player does not counter-steer, the drive may use only this share: a
+    // slide is held by steering against it, and one left to itself dies instead of turning into circles.
+    float unsteeredSlideDriveShare = 1;
+    float steerGripShare = 1;  // times the car's
     float steerLockScale = 1;
     // Drift assist: yaw damping per second that grows with the rear slip beyond about 30°, so that a held
     // slide settles into a drift instead of a spin.

@@ -8,7 +8,6 @@ namespace lw {
 namespace {
 
 constexpr int kIterations = 8;
-constexpr float kTractionControlShare = 0.85f;
 
 struct Patch {
     bool active = false;
@@ -72,7 +71,7 @@ void CarVehicle::updateFriction(btScalar dt) {
         p.maxImpulse = std::max(0.0f, c.grip * load * dt);
         p.braking = c.brakeForce > 0 || c.driveForce == 0;
         p.hold = std::max(c.brakeForce * dt, c.driveForce == 0 ? rollingResistance * load * dt : 0.0f);
-        float driveLimit = p.maxImpulse * (tractionControl ? kTractionControlShare : 1.0f);
+        float driveLimit = p.maxImpulse * driveGripShare;
         p.drive = c.brakeForce > 0 ? 0.0f : std::clamp(c.driveForce * dt, -driveLimit, driveLimit);
         p.active = p.maxImpulse > 0;
     }

@@ -31,7 +31,7 @@ class CarVehicle : public btRaycastVehicle {
     CarVehicle(const btVehicleTuning& tuning, btRigidBody* chassis, btVehicleRaycaster* raycaster);
 
     std::array<WheelControl, kWheels> controls{};
-    bool tractionControl = true;  // the drive asks at most this share of a tyre's grip
+    float driveGripShare = 0.85f;  // the drive asks at most this share of a tyre's grip
     float rollingResistance = 0.015f;
 
     const WheelState& state(int wheel) const { return states_[static_cast<size_t>(wheel)]; }

@@ -306,6 +306,60 @@ TEST_F(DrivingTest, DriftPresetSlidesUnderHandbrakeButTheSimulatorTurnsCleanly) 
     EXPECT_LT(std::fabs(sim->sampledSlip()), 0.05f);
 }
 
+// The drift handling as a player meets it, on the starting car and a mid car: from 50 km/h a flick of
+// the handbrake into a right-hander starts a slide; what follows decides how long it lasts.
+TEST_F(DrivingTest, DriftPresetHoldsASlideWithCounterSteerAndLetsAnUnsteeredOneDie) {
+    // Longest continuous run of the drifting flag over `seconds` of the policy after the flick.
+    auto longestDrift = [this](const CarSpec& spec, float seconds, const std::function<void(float)>& after) {
+        Engine e;
+        PhysicsWorld world(e);
+        VehicleSettings::Shared().behaviorPreset = BehaviorPreset::Drift;
+        CarController* c = nullptr;
+        e.AddScene("pad", [&](Scene& s) {
+            GameObject* ground = s.CreateObject("ground");
+            ground->transform.localPosition = {0, -0.5f, 0};
+            ground->AddComponent<BoxCollider>()->size = {3000, 1, 3000};
+            c = BuildCar(s, spec).controller;
+        });
+        e.LoadSceneNow(0);
+        c->input.gas = 1;
+        while (c->speed() < 50) e.Tick(kFrame);
+        c->input = DriveInput{1, 0, 1, 1, 1};  // gas, no brake, full right, handbrake
+        for (int i = 0; i < 30; ++i) e.Tick(kFrame);
+        c->input.handbrake = 0;
+        float longest = 0, current = 0;
+        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
+            car = c;
+            after(static_cast<float>(i) * kFrame);
+            e.Tick(kFrame);
+            current = c->driftingNow() ? current + kFrame : 0;
+            longest = std::max(longest, current);
+        }
+        car = nullptr;
+        return longest;
+    };
+    for (const CarSpec* spec : {&Catalogue().front(), &MidCar()}) {
+        SCOPED_TRACE(spec->name);
+        // Everything held (gas, full steering, handbrake): a slide of a second and more, until the car stops.
+        float held = longestDrift(*spec, 10, [this](float) { car->input.handbrake = 1; });
+        EXPECT_GT(held, 1.5f);
+        // Left to itself (full gas, steering straight or held into the turn): over within a few seconds.
+        EXPECT_LT(longestDrift(*spec, 15, [this](float) { car->input.steer = 0; }), 4.0f);
+        EXPECT_LT(longestDrift(*spec, 15, [this](float) { car->input.steer = 1; }), 4.0f);
+        // Counter-steered and fed with gas by a player who reacts an eighth of a second late: held for ten
+        // seconds and more.
+        std::vector<float> seen;
+        float skilled = longestDrift(*spec, 15, [&](float) {
+            seen.push_back(car->sampledSlip());
+            float slip = seen.size() > 8 ? seen[seen.size() - 9] : seen.front();
+            float error = slip + 0.35f;  // this slide's rear slip is negative; below -0.35 it over-rotates
+            car->input.steer = std::clamp(2 * error, -1.0f, 1.0f);
+            car->input.gas = std::clamp(0.8f + 2 * error, 0.0f, 1.0f);
+        });
+        EXPECT_GT(skilled, 10.0f);
+    }
+}
+
 TEST_F(DrivingTest, CustomisationModeBringsTheCarToRestAndIgnoresGas) {
     Place(MidCar());
     ReachSpeed(30);
