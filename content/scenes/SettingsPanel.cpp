@@ -112,6 +112,7 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
             ui::MakeButton(panel, code, ui::at::kTopLeft, {x, -610}, {126, 96}, ui::colors::kBlue, code, 32);
         b->onClick.Add([s, code] { s->ChangeLanguage(code); });
         parts.languageButtons[i] = b;
+        s->languageButtons.push_back(b);
         x += 140;
     }
 

@@ -187,7 +187,14 @@ void Settings::SwitchSources() {
     Switch(buttonClick2, soundOn);
 }
 
+void Settings::ColorLanguageButtons() {
+    const std::string& active = LanguageManager::Current().name;
+    for (Button* b : languageButtons)
+        if (b) Tint(b, b->gameObject().name == active ? selectedColor : deselectedColor);
+}
+
 void Settings::Start() {
+    ColorLanguageButtons();
     theScreenWidth = SavedKeys::TheScreenWidth.Get();
     theScreenHeight = SavedKeys::TheScreenHeight.Get();
 

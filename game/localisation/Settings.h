@@ -4,6 +4,7 @@
 // sound. Every choice is saved and re-applied whenever a scene with the panel starts.
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -36,6 +37,8 @@ class Settings : public Component {
     Button* lowGraphics = nullptr;
     Color selectedColor{0.20f, 0.74f, 0.33f, 1};
     Color deselectedColor{0.40f, 0.44f, 0.52f, 1};
+    // One button per language table, each named by its code; the active language's shows selectedColor.
+    std::vector<Button*> languageButtons;
     Button* musicButton = nullptr;
     Button* soundButton = nullptr;
     AudioSource* music = nullptr;
@@ -67,6 +70,7 @@ class Settings : public Component {
     void ApplyControl(const IntKey& key, std::string_view controlType, bool save);
     void ApplyQuality(std::string_view quality, bool save);
     void ColorQualityButtons(Button* chosen);
+    void ColorLanguageButtons();
     void SwitchSources();
     void SetButtonText(Button* button, std::string_view text);
 };

@@ -103,6 +103,54 @@ TEST_F(GameStart, ALanguageChangeRestartsAtTheSplashWithOneKeeper) {
     EXPECT_EQ(TextAt("**/driveButton/Text")->text, "SÜR");
 }
 
+TEST_F(GameStart, TheSettingsPanelMarksTheActiveLanguage) {
+    Prefs::SetString("Language", "GER");
+    engine.LoadSceneNow(0);
+    ASSERT_TRUE(RunUntilScene(1));
+    engine.Tick(kDt);
+    auto* settings = engine.Find("MenuController")->GetComponent<Settings>();
+    ASSERT_NE(settings, nullptr);
+    ASSERT_EQ(settings->languageButtons.size(), 7u);
+    auto marked = [&] {
+        std::string chosen;
+        for (Button* b : settings->languageButtons) {
+            if (b->targetGraphic->color == settings->selectedColor)
+                chosen += b->gameObject().name;
+            else
+                EXPECT_EQ(b->targetGraphic->color, settings->deselectedColor) << b->gameObject().name;
+        }
+        return chosen;
+    };
+    EXPECT_EQ(marked(), "GER");
+    EXPECT_EQ(TextAt("**/driveButton/Text")->text, "FAHREN");
+    settings->ChangeLanguage("ARA");
+    ASSERT_TRUE(RunUntilScene(0));
+    ASSERT_TRUE(RunUntilScene(1));
+    engine.Tick(kDt);
+    settings = engine.Find("MenuController")->GetComponent<Settings>();
+    EXPECT_EQ(marked(), "ARA");
+    EXPECT_EQ(TextAt("**/driveButton/Text")->text, "قيادة");
+}
+
+TEST_F(GameStart, TheMenuLoadingScreenShowsATipOfTheActiveTable) {
+    Prefs::SetString("Language", "TUR");
+    engine.LoadSceneNow(0);
+    ASSERT_TRUE(RunUntilScene(1));
+    GameObject* screen = engine.Find("**/loadingScreen");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(TextAt("**/loadingScreen/tipsHeader")->text, "");
+    screen->SetActive(true);
+    engine.Tick(kDt);
+    engine.Tick(kDt);
+    const Language& turkish = LanguageManager::Current();
+    const std::string header = TextAt("**/loadingScreen/tipsHeader")->text;
+    ASSERT_EQ(header.rfind("İPUCU #", 0), 0u) << header;
+    const int number = std::stoi(header.substr(std::string("İPUCU #").size()));
+    ASSERT_GE(number, 1);
+    ASSERT_LE(number, 15);
+    EXPECT_EQ(TextAt("**/loadingScreen/tip")->text, turkish.tips[static_cast<size_t>(number - 1)]);
+}
+
 TEST(AppKey, EightLowercaseHexCharactersOnly) {
     for (const char* good : {"5e1f0c7a", "00000000", "abcdef12"})
         EXPECT_TRUE(MyAppStart::IsValidAppKey(good)) << good;

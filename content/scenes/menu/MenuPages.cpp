@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/garage/CarSelection.h"
+#include "game/guidance/TipsDisplayer.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageElements_MainMenu.h"
 #include "game/localisation/Settings.h"
@@ -164,6 +165,10 @@ void BuildLoadingScreen(MenuBuild& m) {
     m.labels->tipsHeader = Label(screen, "tipsHeader", "", at::kCenter, {0, 170}, {900, 70}, 44,
                                  colors::kYellow, TextAlignment::MiddleCenter, true);
     m.labels->tip = Label(screen, "tip", "", at::kCenter, {0, 90}, {1400, 90}, 36);
+    // A random tip each time the loading screen opens, as the parking scene's shows.
+    auto* tips = screen->AddComponent<TipsDisplayer>();
+    tips->headerText = m.labels->tipsHeader;
+    tips->tipsText = m.labels->tip;
     Image* icon = Icon(screen, "carLoadingIcon", "ui_car", at::kCenter, {0, -90}, 220, colors::kYellow);
     icon->type = ImageType::Filled;
     icon->fillMethod = FillMethod::Horizontal;
