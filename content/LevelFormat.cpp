@@ -372,6 +372,24 @@ std::vector<LevelData> LoadAllLevels(const std::string& dir, std::vector<std::st
     return levels;
 }
 
+std::vector<LevelData> LoadFunLevels(const std::string& dir, std::vector<std::string>& errors) {
+    std::vector<LevelData> levels;
+    levels.reserve(kFunLevelCount);
+    for (int n = 1; n <= kFunLevelCount; ++n) {
+        LevelData level = LoadLevelFile(dir + "/" + FunLevelFileName(n), errors);
+        if (level.hasTime) errors.push_back(level.fileName + ": 'time' on a fun level");
+        if (level.hasSpawn && level.areas.size() != 1)
+            errors.push_back(level.fileName + ": a fun level has exactly one area");
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+std::string FunLevelFileName(int funLevelNumber) {
+    std::string prefix = funLevelNumber >= 0 && funLevelNumber < 10 ? "fun0" : "fun";
+    return prefix + std::to_string(funLevelNumber) + ".lvl";
+}
+
 std::string LevelFileName(int levelNumber) {
     std::string prefix = levelNumber >= 0 && levelNumber < 10 ? "level0" : "level";
     return prefix + std::to_string(levelNumber) + ".lvl";

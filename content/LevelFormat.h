@@ -20,6 +20,8 @@ inline constexpr std::string_view kGateTag = "CityObjectGate";
 inline constexpr std::string_view kObstacleTag = "";
 
 inline constexpr int kLevelCount = 60;
+// Fun-mode puzzles of the "waterfront" scene, under content/levels/fun/.
+inline constexpr int kFunLevelCount = 42;
 
 enum class LevelObjectKind { Wall, ParkedCar, Cone, Kerb, Line, Prop, Gate };
 
@@ -91,6 +93,13 @@ LevelData LoadLevelFile(const std::string& path, std::vector<std::string>& error
 // level i + 1 (empty when its file is missing). Also reports a `time` missing on a timed level (21..40)
 // or present on an untimed one.
 std::vector<LevelData> LoadAllLevels(const std::string& dir, std::vector<std::string>& errors);
+
+// Reads fun01.lvl .. fun42.lvl from `dir` (the fun folder). The result always has kFunLevelCount entries,
+// entry i being fun level i + 1. A fun level has exactly one area and no `time`.
+std::vector<LevelData> LoadFunLevels(const std::string& dir, std::vector<std::string>& errors);
+
+// The file name of fun level n: "fun07.lvl".
+std::string FunLevelFileName(int funLevelNumber);
 
 // The file name of level n: "level07.lvl".
 std::string LevelFileName(int levelNumber);

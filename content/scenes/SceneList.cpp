@@ -1,10 +1,11 @@
 // The scene list in build order, and the run-long services the scenes talk to: 0 the splash, 1 the main
-// menu, 2 the parking scene (parking levels, free mode, test drives), 3 "waterfront", the scene of drift and
-// fun mode, which stays empty until those modes are built.
+// menu, 2 the parking scene (parking levels, free mode, test drives), 3 "waterfront", the harbour of fun mode
+// and the drift run.
 #include "content/Scenes.h"
 #include "content/scenes/MenuScene.h"
 #include "content/scenes/ParkingScene.h"
 #include "content/scenes/SplashScene.h"
+#include "content/scenes/WaterfrontScene.h"
 #include "content/scenes/parking/ShellObjects.h"
 
 namespace lw {
@@ -14,7 +15,7 @@ void RegisterScenes(Engine& engine, const GameOptions& options) {
     engine.AddScene("Splash", [options](Scene& s) { BuildSplashScene(s, options); });
     engine.AddScene("MainMenu", [options](Scene& s) { BuildMenuScene(s, options); });
     engine.AddScene(kParkingSceneName, [options](Scene& s) { BuildParkingScene(s, options.contentDir); });
-    engine.AddScene("waterfront", [](Scene&) {});
+    engine.AddScene("waterfront", [options](Scene& s) { BuildWaterfrontScene(s, options.contentDir); });
 }
 
 }  // namespace lw

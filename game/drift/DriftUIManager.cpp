@@ -18,6 +18,7 @@
 #include "game/drift/DriftModeController.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/localisation/Settings.h"
+#include "game/menus/FunModeController.h"
 #include "game/services/AdService.h"
 #include "game/services/RewardDispatcher.h"
 #include "game/shell/SavedKeys.h"
@@ -278,6 +279,11 @@ void DriftUIManager::ToggleAllAudios(bool on) {
     }
 }
 
+void DriftUIManager::HideFunLevelCompletedMenu() {
+    if (FunModeController* fun = FunModeController::Instance.Get())
+        Show(fun->levelCompletedMenu, false);
+}
+
 bool DriftUIManager::Leaving() const {
     if (!loader_.loading()) return false;
     Log::Info("The drift scene is already being left; the tap does nothing.");
@@ -287,6 +293,7 @@ bool DriftUIManager::Leaving() const {
 void DriftUIManager::MainMenu() {
     if (Leaving()) return;
     if (isPaused) Time::SetTimeScale(1);
+    HideFunLevelCompletedMenu();
     Ads::ShowInterstitial();
     ChangeScene(1);
 }
@@ -295,6 +302,7 @@ void DriftUIManager::Restart() {
     if (Leaving()) return;
     if (isPaused) Time::SetTimeScale(1);
     ChangeScene(3);
+    HideFunLevelCompletedMenu();
     Ads::ShowInterstitial();
 }
 

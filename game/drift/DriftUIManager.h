@@ -87,10 +87,12 @@ class DriftUIManager : public Component {
     static void BindRewards();
 
     bool resultsOpen() const { return resultsOpen_; }
+    // True (and logged) once a scene change has started: the ways out act once (also those of fun mode).
+    bool Leaving() const;
 
   private:
-    // True (and logged) once a scene change has started: the ways out act once.
-    bool Leaving() const;
+    // The fun-mode controller's completed screen, on the same object, goes when the scene is left.
+    void HideFunLevelCompletedMenu();
     void ShowStars();
     void AfterStars();
     void ShowHighScore();

@@ -1,10 +1,7 @@
 #pragma once
-// Puts a car that has fallen out of the world back at its spawn marker (the drift-and-fun scene).
-// The marker comes from the drift-mode controller in a drift run, else from the fun-mode level being
-// played; those controllers answer through the two lookups below, and where neither answers (the
-// parking scene) a fallen car is left alone.
-#include <functional>
-
+// Puts a car that has fallen off the quay back at its spawn marker (the drift-and-fun scene). The marker is
+// the drift-mode controller's spawn point in a drift run, else the spawn point of the fun level being
+// played; where neither controller lives (the parking scene) a fallen car is left alone.
 #include "engine/core/Component.h"
 
 namespace lw {
@@ -15,12 +12,10 @@ class CarAltitude : public Component {
   public:
     float respawnPointY = -10.0f;
 
-    // Filled by the drift-mode and fun-mode controllers of their scene: the drift spawn point, and the
-    // spawn point of fun level n (counted from 1). Null answers mean "no marker".
-    static inline std::function<GameObject*()> driftModeSpawnPoint;
-    static inline std::function<GameObject*(int funLevel)> funModeSpawnPoint;
-
     void Update() override;
+
+    // The marker a fallen car goes back to now; null when there is none.
+    static GameObject* SpawnMarker();
 };
 
 }  // namespace lw

@@ -1,59 +1,27 @@
 #pragma once
-// The parking detection on a drivable car: classifies, every frame, how the car stands in the parking area
-// now offered (idle, park better, slow down, ready), drives the area texture and the signs from that, and
-// counts one parking when the car has stood ready with the gear selector in its middle band long enough.
-#include "engine/core/Component.h"
+// The parking detection on a drivable car of the parking scene (the detection itself is told in
+// ParkingDetection): the signs and the arrow belong to UIController, the gear selector to the shared
+// LevelController, the area texture to LevelDetection, and a counted parking goes to the shared
+// LevelController. It switches itself off in the "waterfront" scene.
+#include "game/parking/ParkingDetection.h"
 
 namespace lw {
 
-class CarController;
 class LevelDetection;
 class UIController;
 
-class ParkingSystem : public Component {
+class ParkingSystem : public ParkingDetection {
   public:
-    // The gear selector's middle band (both ends included) and the detection's timings (real seconds).
-    static constexpr float kGearBandLow = 0.45f;
-    static constexpr float kGearBandHigh = 0.55f;
-    static constexpr float kStoppedSpeed = 1.0f;
-    static constexpr float kArrowDelaySeconds = 0.2f;
-    static constexpr float kGearCheckDelaySeconds = 0.5f;
-    static constexpr float kCountDelaySeconds = 0.5f;
-    static constexpr float kParkingFlagSeconds = 0.2f;
-
-    enum class State { Idle, ParkBetter, SlowDown, Ready, Holding };
-
-    bool isInside = false;
-    bool isHitting1 = false;
-    bool isHitting2 = false;
-    bool isHitting3 = false;
-    bool isHitting4 = false;
-    bool isHittingAll = false;
-    bool isParking = false;
-    bool parkingCanBeCompleted = false;
-    CarController* carController = nullptr;
     LevelDetection* levelDetection = nullptr;
     UIController* uiController = nullptr;
-    // When zero or more, the speed the detection uses instead of the controller's (tools and tests).
-    float speedOverride = -1.0f;
 
-    void Start() override;
-    void Update() override;
-    void OnTriggerEnter(GameObject& other) override;
-    void OnTriggerExit(GameObject& other) override;
-
-    // The state of the last frame step (Holding: a count happened less than 0.2 s ago and the car is
-    // outside).
-    State state() const { return state_; }
-    static bool InGearBand(float value) { return value >= kGearBandLow && value <= kGearBandHigh; }
-
-  private:
-    void SetFlags(GameObject& other, bool on);
-    float Speed() const;
-    float GearValue() const;
-    void GearCheck();
-    void Count();
-    State state_ = State::Idle;
+  protected:
+    bool SwitchesOff() const override;
+    void LookUpPartners() override;
+    Signs CurrentSigns() const override;
+    float GearValue() const override;
+    void SetAreaTexture(AreaTexture texture) override;
+    bool ReportParking() override;
 };
 
 }  // namespace lw

@@ -1,6 +1,9 @@
-// Mode selection, the parking groups, the level list (60 buttons, 20 shown at a time) and the fun-mode list.
+// Mode selection, the parking groups, the level list (60 buttons, 20 shown at a time) and the fun-mode grid
+// (42 buttons).
 #include <string>
 
+#include "content/FunLevelRewards.h"
+#include "content/LevelFormat.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuBuild.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageElements_MainMenu.h"
+#include "game/menus/FunModeLevels.h"
 #include "game/menus/LevelSystem.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/Tutorial_MainMenu.h"
@@ -28,7 +32,6 @@ int LevelReward(int level) {
     return 12000 + 400 * (level - 41);
 }
 
-constexpr int kLevelCount = 60;
 constexpr int kGroupSize = 20;
 
 // A mode card: a tall button with its title at the top and an info line at the bottom.
@@ -194,11 +197,24 @@ void BuildFunModeList(MenuBuild& m) {
     Backdrop(page, "backdrop", colors::kBackdrop);
     m.labels->funModeHeader = Label(page, "funModeHeader", m.lang.funMode, at::kTop, {0, -190}, {1000, 100},
                                     64, colors::kWhite, TextAlignment::MiddleCenter, true);
-    // The fun levels come with fun mode; until then the list is an empty frame.
-    GameObject* list =
-        &Panel(page, "funLevels", at::kCenter, {0, -80}, {1500, 760}, colors::kPanel)->gameObject();
-    Label(list, "note", m.lang.comingSoon, at::kCenter, {0, 0}, {1000, 120}, 64, {1, 1, 1, 0.6f},
-          TextAlignment::MiddleCenter, true);
+    // The grid sits on the controller object's FunModeLevels (the page starts hidden, and the rewards are
+    // copied on every menu start).
+    auto* fun = m.controller->AddComponent<FunModeLevels>();
+    GameObject* grid = Node(page, "funLevels", at::kCenter, {0, -90}, {1680, 760});
+    for (int n = 1; n <= kFunLevelCount; ++n) {
+        const int slot = n - 1;
+        const float bx = -735.0f + 245.0f * static_cast<float>(slot % 7);
+        const float by = 315.0f - 126.0f * static_cast<float>(slot / 7);
+        Button* b = MakeButton(grid, "FunLevel " + std::to_string(n), at::kCenter, {bx, by}, {224, 110},
+                               colors::kPurple);
+        Label(&b->gameObject(), "number", std::to_string(n), at::kLeft, {52, 0}, {90, 100}, 52,
+              colors::kWhite, TextAlignment::MiddleCenter, true);
+        Label(&b->gameObject(), "reward", "$" + FormatGrouped(FunLevelPayout(n), Culture::EnglishUS()),
+              at::kRight, {-66, 0}, {130, 100}, 30, colors::kYellow, TextAlignment::MiddleCenter, true);
+        b->onClick.Add([fun, n] { fun->SelectFunLevel(n); });
+        fun->levels.push_back(b);
+        fun->levelRewards.push_back(FunLevelPayout(n));
+    }
     BindMenuChange(m, BackButton(page), "modeselectionmenu", "funmodemenu", "ModeSelectionMenu");
 }
 

@@ -82,8 +82,10 @@ MeshRenderer* Mesh(GameObject* g, MeshKind kind, Vec3 size, MaterialPtr material
     return r;
 }
 
-void BuildArea(GameObject* holder, int index, const LevelArea& a) {
-    GameObject* area = Place(holder, "ParkingArea" + std::to_string(index + 1), a.x, a.z, a.yaw, 0.02f);
+}  // namespace
+
+GameObject* BuildParkingAreaObject(GameObject* holder, std::string name, const LevelArea& a) {
+    GameObject* area = Place(holder, std::move(name), a.x, a.z, a.yaw, 0.02f);
     auto marking = MakeMaterial({1, 1, 1, 1});
     marking->mainTexture = "parking_normal";
     marking->blend = BlendMode::Transparent;
@@ -106,7 +108,10 @@ void BuildArea(GameObject* holder, int index, const LevelArea& a) {
         {"OutsideParkingArea4", {t, h, a.length}, {-a.width * 0.5f - t * 0.5f, h * 0.5f, 0}},
     };
     for (const Border& b : borders) Box(area->CreateChild(b.name), b.size, b.center, true);
+    return area;
 }
+
+namespace {
 
 void BuildProp(GameObject* g, const LevelObject& o, const Looks& l) {
     Vec3 size{o.width, o.height, o.length};
@@ -153,7 +158,6 @@ void BuildGate(GameObject* env, int index, const LevelObject& o, const Looks& l)
 }  // namespace
 
 GameObject* BuildLevelObject(Scene& scene, GameObject* levels, int number, const LevelData& data) {
-    const Looks& l = SharedLooks();
     GameObject* level = levels->CreateChild("Level" + std::to_string(number));
     // Hidden from the start: the creation steps of its objects wait until the level is shown.
     level->SetActive(false);
@@ -162,13 +166,20 @@ GameObject* BuildLevelObject(Scene& scene, GameObject* levels, int number, const
 
     GameObject* areas = level->CreateChild("parkingAreas");
     for (size_t i = 0; i < data.areas.size(); ++i) {
-        BuildArea(areas, static_cast<int>(i), data.areas[i]);
+        BuildParkingAreaObject(areas, "ParkingArea" + std::to_string(i + 1), data.areas[i]);
         record->parkingAreas.push_back(areas->child(i));
     }
 
     GameObject* spawn = Place(level, "spawnPoint", data.spawn.x, data.spawn.z, data.spawn.yaw, 0.05f);
     spawn->AddComponent<SpawnPoint>()->gizmosColor = {0, 1, 0, 1};
 
+    BuildLevelEnvironment(level, data);
+    (void)scene;
+    return level;
+}
+
+GameObject* BuildLevelEnvironment(GameObject* level, const LevelData& data) {
+    const Looks& l = SharedLooks();
     GameObject* env = level->CreateChild("environment");
     GameObject* surface = Place(env, "surface", 0, 0, 0, 0.003f);
     auto* ground = Mesh(surface, MeshKind::Plane, {data.groundSizeX, 1, data.groundSizeZ}, l.asphalt);
@@ -225,8 +236,7 @@ GameObject* BuildLevelObject(Scene& scene, GameObject* levels, int number, const
                 break;
         }
     }
-    (void)scene;
-    return level;
+    return env;
 }
 
 }  // namespace lw

@@ -6,6 +6,8 @@
 //                          volumes "OutsideParkingArea1".."4" (front, right, back, left), all triggers
 //     #1 "spawnPoint"      SpawnPoint: where the car is placed
 //     #2 "environment"     the level's surface, walls, parked cars, cones, kerbs, lines, props and gates
+#include <string>
+
 #include "content/LevelFormat.h"
 
 namespace lw {
@@ -19,5 +21,11 @@ inline constexpr float kAreaBorderThickness = 0.25f;
 inline constexpr float kAreaVolumeHeight = 2.5f;
 
 GameObject* BuildLevelObject(Scene& scene, GameObject* levels, int number, const LevelData& data);
+
+// The pieces of a level object, also used by the fun levels of the "waterfront" scene:
+// a parking area under `holder` (the marking plane and the inner and border volumes), and the child
+// "environment" of `level` with the level's surface and every placed object.
+GameObject* BuildParkingAreaObject(GameObject* holder, std::string name, const LevelArea& area);
+GameObject* BuildLevelEnvironment(GameObject* level, const LevelData& data);
 
 }  // namespace lw

@@ -1,0 +1,47 @@
+#include "content/scenes/WaterfrontScene.h"
+
+#include "content/FunLevelRewards.h"
+#include "content/scenes/UiKit.h"
+#include "content/scenes/parking/ParkingSprites.h"
+#include "content/scenes/parking/ShellObjects.h"
+#include "content/scenes/waterfront/WaterfrontBuild.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/drift/DriftModeController.h"
+#include "game/drift/DriftUIManager.h"
+#include "game/localisation/LanguageElements_DriftMode.h"
+#include "game/menus/FunModeController.h"
+
+namespace lw {
+
+void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
+    RegisterParkingSprites();
+    EnsurePersistentObjects(scene, contentDir);
+
+    WaterfrontBuild b;
+    b.scene = &scene;
+    b.contentDir = contentDir;
+    b.skipCost = kFunSkipCost;
+    // The settings panel's component sits on an object ahead of the controller, so the saved choices are
+    // applied before the controllers' first-frame steps (fun mode then switches the music off).
+    b.settingsHolder = scene.CreateObject("settingsHolder");
+    b.controller = scene.CreateObject("controller");
+    b.fun = b.controller->AddComponent<FunModeController>();
+    b.drift = b.controller->AddComponent<DriftModeController>();
+    b.ui = b.controller->AddComponent<DriftUIManager>();
+
+    BuildFunLevels(b);
+    BuildWaterfrontCars(b);
+    BuildHarbour(b);
+
+    b.canvas = ui::Canvas(scene, "canvas");
+    b.labels = b.canvas->AddComponent<LanguageElements_DriftMode>();
+    BuildWaterfrontDriving(b);
+    BuildDriftRunHud(b);
+    BuildFunCompletedScreen(b);
+    BuildWaterfrontMenus(b);
+    BuildNotEnoughMoneyPanel(b);
+    BuildWaterfrontLoading(b);
+}
+
+}  // namespace lw

@@ -1,0 +1,29 @@
+// The car holder: every catalogue car in garage order, hidden until a mode shows the selected one. Each
+// carries the fun-mode parking detection (switched off in a drift run) and the fall-out reset.
+#include "content/CarPrefab.h"
+#include "content/scenes/parking/ParkingContent.h"
+#include "content/scenes/waterfront/WaterfrontBuild.h"
+#include "content/scenes/waterfront/WaterfrontContent.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "game/drift/DriftModeController.h"
+#include "game/menus/FunModeController.h"
+#include "game/parking/CarAltitude.h"
+#include "game/parking/ParkingSystem_FunMode.h"
+
+namespace lw {
+
+void BuildWaterfrontCars(WaterfrontBuild& b) {
+    GameObject* cars = b.scene->CreateObject("cars");
+    for (const CarSpec& spec : LoadParkingContent(b.contentDir).cars) {
+        CarPrefab car = BuildCar(*b.scene, spec, cars);
+        car.root->AddComponent<ParkingSystem_FunMode>();
+        car.root->AddComponent<CarAltitude>()->respawnPointY = kRespawnY;
+        // The drift run's parts (scoring and its collision banking) join here, switched off in fun mode.
+        car.root->SetActive(false);
+    }
+    b.fun->cars = cars;
+    b.drift->cars = cars;
+}
+
+}  // namespace lw
