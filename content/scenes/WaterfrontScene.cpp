@@ -33,6 +33,7 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
     BuildFunLevels(b);
     BuildWaterfrontCars(b);
     BuildHarbour(b);
+    BuildDriftOpening(b);
 
     b.canvas = ui::Canvas(scene, "canvas");
     b.labels = b.canvas->AddComponent<LanguageElements_DriftMode>();

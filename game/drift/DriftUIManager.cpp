@@ -280,8 +280,7 @@ void DriftUIManager::ToggleAllAudios(bool on) {
 }
 
 void DriftUIManager::HideFunLevelCompletedMenu() {
-    if (FunModeController* fun = FunModeController::Instance.Get())
-        Show(fun->levelCompletedMenu, false);
+    if (FunModeController* fun = FunModeController::Instance.Get()) Show(fun->levelCompletedMenu, false);
 }
 
 bool DriftUIManager::Leaving() const {

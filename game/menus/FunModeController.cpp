@@ -17,10 +17,10 @@
 #include "game/services/AdService.h"
 #include "game/services/RewardDispatcher.h"
 #include "game/shell/GameRandom.h"
+#include "game/shell/SavedKeys.h"
 #include "game/shell/Wallet.h"
 #include "vehicle/ControlButton.h"
 #include "vehicle/DrivingControls.h"
-#include "game/shell/SavedKeys.h"
 
 namespace lw {
 

@@ -10,7 +10,7 @@
 //                         quay (the slab the level stands on; its open edges drop into the water)
 //   cars                  every catalogue car in garage order: ParkingSystem_FunMode, CarAltitude
 //   driftArea/spawnPoint  where a drift run starts, on the yard behind the quays
-//   harbour, mainCamera, sun, eventSystem, music
+//   harbour, mainCamera, sun, eventSystem, music, cinematic (the drift run's opening shot)
 //   canvas                LanguageElements_DriftMode, Tutorial_FunMode; menu (the driving screen:
 //                         drivingControlsCanvas with the pedals, gear selector and buttons; the signs),
 //                         levelCompletedMenu, notEnoughMoneyPanel, pauseMenu, settingsMenu, tutorial,
@@ -46,6 +46,8 @@ struct WaterfrontBuild {
 void BuildHarbour(WaterfrontBuild& b);
 // The 42 fun levels under "levelsParent", all hidden.
 void BuildFunLevels(WaterfrontBuild& b);
+// The drift run's opening cinematic (after the harbour, which holds the camera and the drift spawn point).
+void BuildDriftOpening(WaterfrontBuild& b);
 // Every catalogue car under "cars", hidden, with the parts the scene's modes use.
 void BuildWaterfrontCars(WaterfrontBuild& b);
 // The driving screen: controls, gear selector, pedals, pause, reset and engine buttons, signs, arrow.

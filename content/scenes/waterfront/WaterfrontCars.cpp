@@ -1,12 +1,15 @@
 // The car holder: every catalogue car in garage order, hidden until a mode shows the selected one. Each
-// carries the fun-mode parking detection (switched off in a drift run) and the fall-out reset.
+// carries the fun-mode parking detection (switched off in a drift run), the drift run's scoring (switched
+// off in fun mode) and the fall-out reset.
 #include "content/CarPrefab.h"
 #include "content/scenes/parking/ParkingContent.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "content/scenes/waterfront/WaterfrontContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "game/drift/Collision_Drift.h"
 #include "game/drift/DriftModeController.h"
+#include "game/drift/DriftSystem.h"
 #include "game/menus/FunModeController.h"
 #include "game/parking/CarAltitude.h"
 #include "game/parking/ParkingSystem_FunMode.h"
@@ -19,7 +22,9 @@ void BuildWaterfrontCars(WaterfrontBuild& b) {
         CarPrefab car = BuildCar(*b.scene, spec, cars);
         car.root->AddComponent<ParkingSystem_FunMode>();
         car.root->AddComponent<CarAltitude>()->respawnPointY = kRespawnY;
-        // The drift run's parts (scoring and its collision banking) join here, switched off in fun mode.
+        // The drift run's scoring and its collision banking; the scoring switches itself off in fun mode.
+        car.root->AddComponent<DriftSystem>();
+        car.root->AddComponent<Collision_Drift>();
         car.root->SetActive(false);
     }
     b.fun->cars = cars;
