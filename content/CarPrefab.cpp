@@ -1,5 +1,7 @@
 #include "content/CarPrefab.h"
 
+#include "content/CarBodyMaterials.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/ConvexHullCollider.h"
@@ -78,6 +80,41 @@ CarRatings RatingsOf(const CarSpec& spec) {
     return r;
 }
 
+CarLook BuildCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& bodyMaterial) {
+    CarRatings ratings = RatingsOf(spec);
+    CarTuning tuning = MakeCarTuning(ratings);
+    CabinShape cabin = CabinOf(ratings.bodyClass);
+    float lowerHeight = (tuning.height - tuning.groundClearance) * 0.52f;
+    float lowerTop = tuning.groundClearance + lowerHeight;
+    float cabinLength = tuning.length * cabin.lengthShare;
+    float cabinZ = tuning.length * cabin.offsetShare;
+
+    CarLook look;
+    look.body = root->CreateChild("body");
+    look.body->transform.localPosition = {0, tuning.groundClearance, 0};
+    look.body->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{tuning.width, lowerHeight, tuning.length},
+                                          bodyMaterial);
+    // The cabin mesh paints its windows as glass itself; its roof and pillars take the body material.
+    look.cabin = root->CreateChild("cabin");
+    look.cabin->transform.localPosition = {0, lowerTop, cabinZ};
+    look.cabin->AddComponent<MeshRenderer>(
+        MeshKind::CarCabin, Vec3{tuning.width * 0.86f, tuning.height - lowerTop, cabinLength}, bodyMaterial);
+
+    auto tyre = MakeMaterial({0.08f, 0.08f, 0.09f, 1});
+    tyre->glossiness = 0.2f;
+    const char* names[4] = {"wheelFL", "wheelFR", "wheelRL", "wheelRR"};
+    for (int i = 0; i < 4; ++i) {
+        GameObject* wheel = root->CreateChild(names[i]);
+        float x = (i % 2 == 0 ? -0.5f : 0.5f) * tuning.track;
+        float z = (i < 2 ? 0.5f : -0.5f) * tuning.wheelbase;
+        wheel->transform.localPosition = {x, tuning.wheelRadius, z};
+        float d = tuning.wheelRadius * 2;
+        wheel->AddComponent<MeshRenderer>(MeshKind::Wheel, Vec3{tuning.wheelWidth, d, d}, tyre);
+        look.wheels[i] = wheel;
+    }
+    return look;
+}
+
 CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent) {
     CarPrefab car;
     CarRatings ratings = RatingsOf(spec);
@@ -102,34 +139,11 @@ CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent) {
     car.controller->tuning = tuning;
     car.root->AddComponent<SkidMarks>();
 
-    Color paint{spec.bodyColor[0], spec.bodyColor[1], spec.bodyColor[2], 1};
-    car.bodyMaterial = MakeMaterial(paint);
-    car.bodyMaterial->name = spec.name + "Body";
-    car.bodyMaterial->glossiness = 0.8f;
-    car.bodyObject = car.root->CreateChild("body");
-    car.bodyObject->transform.localPosition = {0, tuning.groundClearance, 0};
-    car.bodyObject->AddComponent<MeshRenderer>(
-        MeshKind::CarBody, Vec3{tuning.width, lowerHeight, tuning.length}, car.bodyMaterial);
-
-    GameObject* cabinObject = car.root->CreateChild("cabin");
-    cabinObject->transform.localPosition = {0, lowerTop, cabinZ};
-    auto glass = MakeMaterial({0.12f, 0.16f, 0.22f, 1});
-    glass->glossiness = 0.95f;
-    cabinObject->AddComponent<MeshRenderer>(
-        MeshKind::CarCabin, Vec3{tuning.width * 0.86f, tuning.height - lowerTop, cabinLength}, glass);
-
-    auto tyre = MakeMaterial({0.08f, 0.08f, 0.09f, 1});
-    tyre->glossiness = 0.2f;
-    const char* names[CarController::kWheels] = {"wheelFL", "wheelFR", "wheelRL", "wheelRR"};
-    for (int i = 0; i < CarController::kWheels; ++i) {
-        GameObject* wheel = car.root->CreateChild(names[i]);
-        float x = (i % 2 == 0 ? -0.5f : 0.5f) * tuning.track;
-        float z = (i < 2 ? 0.5f : -0.5f) * tuning.wheelbase;
-        wheel->transform.localPosition = {x, tuning.wheelRadius, z};
-        float d = tuning.wheelRadius * 2;
-        wheel->AddComponent<MeshRenderer>(MeshKind::Wheel, Vec3{tuning.wheelWidth, d, d}, tyre);
-        car.controller->wheelVisuals[static_cast<size_t>(i)] = wheel;
-    }
+    car.bodyMaterial = CarBodyMaterial(spec);
+    CarLook look = BuildCarLook(car.root, spec, car.bodyMaterial);
+    car.bodyObject = look.body;
+    for (int i = 0; i < CarController::kWheels; ++i)
+        car.controller->wheelVisuals[static_cast<size_t>(i)] = look.wheels[i];
     return car;
 }
 

@@ -25,6 +25,17 @@ struct CarPrefab {
 CarRatings RatingsOf(const CarSpec& spec);
 
 // Builds the car under `parent` (a root object when null). Its origin sits on the ground between the axles.
+// The body is painted with the car's run-long body material (CarBodyMaterials.h).
 CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent = nullptr);
+
+// The visible car under `root`, the same in the garage and on the road: the lower body, the cabin (its
+// roof and pillars in the body paint, its windows glass) and the four wheels ("wheelFL", "wheelFR",
+// "wheelRL", "wheelRR", in that order in `wheels`).
+struct CarLook {
+    GameObject* body = nullptr;
+    GameObject* cabin = nullptr;
+    GameObject* wheels[4] = {};
+};
+CarLook BuildCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& bodyMaterial);
 
 }  // namespace lw

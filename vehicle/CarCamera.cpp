@@ -41,14 +41,25 @@ void CarCamera::SetTarget(CarController* car) {
     fresh_ = true;
 }
 
+void CarCamera::SetTargetObject(GameObject* object) {
+    targetObject_ = object;
+    fresh_ = true;
+}
+
+GameObject* CarCamera::Followed() const {
+    if (GameObject* o = targetObject_.Get()) return o;
+    CarController* car = target();
+    return car ? &car->gameObject() : nullptr;
+}
+
 void CarCamera::OnEnable() {
     fresh_ = true;
 }
 
 float CarCamera::WantedYaw() const {
-    CarController* car = target();
+    GameObject* car = Followed();
     if (!car) return yaw_;
-    Vec3 forward = car->transform().forward();
+    Vec3 forward = car->transform.forward();
     if (smoothFollowSettings.followVelocity) {
         Vec3 v = Flat(smoothedVelocity_);
         // Moving forward: look along the motion (it shows where a sliding car goes); reversing or
@@ -59,10 +70,10 @@ float CarCamera::WantedYaw() const {
 }
 
 Vec3 CarCamera::targetPosition() const {
-    CarController* car = target();
+    GameObject* car = Followed();
     if (!car) return transform().position();
     const auto& s = smoothFollowSettings;
-    Vec3 at = car->transform().position();
+    Vec3 at = car->transform.position();
     return at - Quat::Yaw(WantedYaw()).Forward() * s.distance + Vec3{0, s.height, 0};
 }
 
@@ -76,7 +87,7 @@ void CarCamera::LookAt(Vec3 point) {
 }
 
 void CarCamera::Snap() {
-    CarController* car = target();
+    GameObject* car = Followed();
     if (!car) return;
     if (mode == CameraMode::Orbit) {
         fresh_ = true;
@@ -84,18 +95,18 @@ void CarCamera::Snap() {
         return;
     }
     yaw_ = WantedYaw();
-    height_ = car->transform().position().y + smoothFollowSettings.height;
+    height_ = car->transform.position().y + smoothFollowSettings.height;
     fresh_ = false;
     FollowStep(0);
 }
 
 void CarCamera::FollowStep(float dt) {
-    CarController* car = target();
+    GameObject* car = Followed();
     if (!car) return;
     const auto& s = smoothFollowSettings;
-    Vec3 at = car->transform().position();
+    Vec3 at = car->transform.position();
     Vec3 velocity{};
-    if (auto* body = car->gameObject().GetComponent<Rigidbody>()) velocity = body->velocity();
+    if (auto* body = car->GetComponent<Rigidbody>()) velocity = body->velocity();
     smoothedVelocity_ = Lerp(smoothedVelocity_, velocity, Clamp01(s.velocityDamping * dt));
     if (fresh_) {
         Vec3 from = transform().position();
@@ -114,10 +125,10 @@ void CarCamera::FollowStep(float dt) {
 }
 
 void CarCamera::OrbitStep(float dt) {
-    CarController* car = target();
+    GameObject* car = Followed();
     if (!car) return;
     const auto& s = orbitSettings;
-    Vec3 at = car->transform().position();
+    Vec3 at = car->transform.position();
     if (fresh_) {
         Vec3 offset = transform().position() - at;
         float d = offset.Length();

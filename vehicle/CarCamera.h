@@ -11,6 +11,7 @@
 namespace lw {
 
 class CarController;
+class GameObject;
 
 enum class CameraMode { SmoothFollow, Orbit };
 
@@ -25,6 +26,8 @@ class CarCamera : public Component {
     // The car followed: the one set here, else the active player car.
     CarController* target() const;
     void SetTarget(CarController* car);
+    // Follows a plain object instead of a car (the garage's turntable centre); null goes back to cars.
+    void SetTargetObject(GameObject* object);
 
     // Where smooth follow wants the camera this moment (also while switched off).
     Vec3 targetPosition() const;
@@ -39,8 +42,11 @@ class CarCamera : public Component {
     void OrbitStep(float dt);
     void LookAt(Vec3 point);
     float WantedYaw() const;
+    // The object followed: the one set with SetTargetObject, else the car's.
+    GameObject* Followed() const;
 
     Handle<CarController> target_;
+    Handle<GameObject> targetObject_;
     bool fresh_ = true;  // start from the camera's own pose
     float yaw_ = 0, height_ = 0;
     Vec3 smoothedVelocity_{};

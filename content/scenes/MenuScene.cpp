@@ -15,6 +15,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/garage/CarCustomizer.h"
 #include "game/garage/CarSelection.h"
+#include "game/garage/TestDrive_Menu.h"
 #include "game/localisation/LanguageElements_MainMenu.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/localisation/Settings.h"
@@ -68,6 +69,7 @@ void BuildMenuScene(Scene& scene, const GameOptions& options) {
     m.hub->animator = m.animator;
     auto* network = m.controller->AddComponent<NetworkController>();
     m.tutorial = m.controller->AddComponent<Tutorial_MainMenu>();
+    m.testDrive = m.controller->AddComponent<TestDrive_Menu>();
 
     auto* forward =
         m.controller->CreateChild("buttonClickForward")->AddComponent<AudioSource>("button_click");

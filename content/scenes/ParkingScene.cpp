@@ -1,6 +1,7 @@
 #include "content/scenes/ParkingScene.h"
 
 #include "content/CarPrefab.h"
+#include "content/scenes/MirrorParts.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/FollowCameraStart.h"
 #include "content/scenes/parking/FreeDriveArea.h"
@@ -18,6 +19,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
+#include "game/garage/Mirror.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
 #include "game/localisation/Settings.h"
 #include "game/parking/CrashSystem.h"
@@ -112,10 +114,12 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     level->levels = levels;
 
     GameObject* cars = scene.CreateObject("cars");
+    std::vector<GameObject*> mirrorCameras;
     for (const CarSpec& spec : content.cars) {
         CarPrefab car = BuildCar(scene, spec, cars);
         car.root->AddComponent<ParkingSystem>();
         car.root->AddComponent<CrashSystem>();
+        mirrorCameras.push_back(AddMirrorCamera(car.root, spec));
         car.root->SetActive(false);
     }
     level->cars = cars;
@@ -138,6 +142,8 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildDrivingControls(hud);
     BuildOutcomeScreens(hud);
     BuildTopPanel(hud);
+    Mirror* mirror = BuildMirror(canvas, ui->drivingControlsCanvas, {-230, -72});
+    mirror->cameras = mirrorCameras;
     BuildMenus(hud);
 
     // The level's background loop is the music the settings panel switches, so "Music" 0 keeps it silent

@@ -57,16 +57,7 @@ Bitmap ParkingArea(Color fill, int symbol) {
 }
 
 Bitmap Camouflage(Color a, Color b, Color c, Color d, uint32_t seed) {
-    ImagePainter p(256, 256);
-    p.Shade([&](float u, float v) {
-        float n1 = TileNoise(u, v, 6, seed) * 0.7f + TileNoise(u, v, 12, seed + 1) * 0.3f;
-        float n2 = TileNoise(u, v, 5, seed + 7) * 0.7f + TileNoise(u, v, 10, seed + 9) * 0.3f;
-        if (n1 > 0.62f) return d;
-        if (n2 > 0.58f) return c;
-        if (n1 < 0.38f) return b;
-        return a;
-    });
-    return p.Take();
+    return CamouflagePattern({a, b, c, d}, seed);
 }
 
 Color Mix(Color a, Color b, float t) {
@@ -83,6 +74,20 @@ Bitmap Grainy(Color base, Color dark, float grain, int period, uint32_t seed) {
 }
 
 }  // namespace
+
+Bitmap CamouflagePattern(const std::array<Color, 4>& shades, uint32_t seed) {
+    const Color a = shades[0], b = shades[1], c = shades[2], d = shades[3];
+    ImagePainter p(256, 256);
+    p.Shade([&](float u, float v) {
+        float n1 = TileNoise(u, v, 6, seed) * 0.7f + TileNoise(u, v, 12, seed + 1) * 0.3f;
+        float n2 = TileNoise(u, v, 5, seed + 7) * 0.7f + TileNoise(u, v, 10, seed + 9) * 0.3f;
+        if (n1 > 0.62f) return d;
+        if (n2 > 0.58f) return c;
+        if (n1 < 0.38f) return b;
+        return a;
+    });
+    return p.Take();
+}
 
 void RegisterGeneratedTextures(TextureLibrary& lib) {
     lib.RegisterGenerator("parking_normal", [] { return ParkingArea({0.20f, 0.55f, 1.0f, 0.55f}, 0); });

@@ -116,9 +116,12 @@ void CarSelection::Update() {
     UpdateCarInformation();
     GlideBars(Time::deltaTime());
     Show(customizeButton, !PaintMenuOpen() && OwnedFlag() == 1);
+    // While painting, the car stays the one whose paint the menu stored (another car would be given it).
     const Input& input = engine().input;
-    if (input.GetKeyDown(Key::Right)) ChangeCar("Right");
-    if (input.GetKeyDown(Key::Left)) ChangeCar("Left");
+    if (!PaintMenuOpen()) {
+        if (input.GetKeyDown(Key::Right)) ChangeCar("Right");
+        if (input.GetKeyDown(Key::Left)) ChangeCar("Left");
+    }
     warning = menuController && menuController->currentMenu == "WarningPanel";
 }
 
@@ -182,6 +185,24 @@ void CarSelection::CheckCarStatus() {
     const Language& lang = LanguageManager::Current();
     if (selectCarText) selectCarText->SetText(isSelected ? lang.selected : lang.select);
     if (selectButton) selectButton->interactable = !isSelected;
+}
+
+bool CarSelection::CloseSubPanel() {
+    auto* customizer = gameObject().GetComponent<CarCustomizer>();
+    if (customizer && customizer->pop_up && customizer->pop_up->activeInHierarchy()) {
+        customizer->pop_up->SetActive(false);
+        return true;
+    }
+    if (PaintMenuOpen()) {
+        if (customizer) customizer->BackButtonFromCustomize();
+        customizationMenu->SetActive(false);
+        return true;
+    }
+    if (!menuController || menuController->currentMenu != "WarningPanel") return false;
+    Answer("No");
+    if (menuController->animator) menuController->animator->SetTrigger("warningpanel_close");
+    Show(greyPanel, false);
+    return true;
 }
 
 void CarSelection::ShowCurrentCar() {

@@ -68,6 +68,10 @@ class CarSelection : public Component {
     void Answer(std::string_view answer);
     void Purchase();
     void CheckCarStatus();
+    // The garage's back: closes the open sub-panel, innermost first (the paint menu's purchase pop-up, the
+    // paint menu as its own back button does, the purchase confirmation as its "No" does). Returns false
+    // when none was open and the garage itself may be left.
+    bool CloseSubPanel();
 
     // The entry of the car object at an index (null when there is none).
     CarInfoGiver* InfoAt(int index) const;

@@ -84,6 +84,7 @@ void UIController::Awake() {
 
     int level = SelectedLevel();
     if (level == -1 || level == -2) Show(skipLevelButton, false);
+    if (level == -2) Show(restartButton, false);
     // There is no level after the last one: no way on to it.
     if (IsLastLevel(level)) {
         Show(nextLevelButton, false);

@@ -46,6 +46,9 @@ class UIController : public Component {
     GameObject* x3MoreRewardButton = nullptr;
     Text* x3MoreRewardText = nullptr;
     GameObject* skipLevelButton = nullptr;
+    // The pause menu's restart: hidden in a test drive, which a restart would run again without its video
+    // and its count.
+    GameObject* restartButton = nullptr;
     GameObject* gameOverMenu = nullptr;
     GameObject* replayButton_GO = nullptr;
     GameObject* mainMenuButton_GO = nullptr;

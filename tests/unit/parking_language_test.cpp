@@ -76,7 +76,7 @@ TEST_F(ParkingLabelsTest, TheSceneLabelsComeFromTheActiveTable) {
     EXPECT_EQ(TextOf("canvas/gameOverMenu/gameOverPanel/skipLevelButton_GO/skipLevel"), "SKIP LEVEL");
     EXPECT_EQ(TextOf("canvas/pauseMenu/pausePanel/skipLevelButton/skipLevelPause"), "SKIP LEVEL");
     EXPECT_EQ(TextOf("canvas/pauseMenu/pausePanel/gamePaused"), "GAME PAUSED");
-    EXPECT_EQ(TextOf("canvas/testDrivePanel/testDriveBanner/testDrive"), "*TEST DRIVE*");
+    EXPECT_EQ(TextOf("canvas/testDrivePanel/testDrive"), "*TEST DRIVE*");
     EXPECT_EQ(TextOf("canvas/settingsMenu/panel/graphics"), LanguageManager::Current().graphics);
     EXPECT_EQ(TextOf("canvas/gameOverMenu/gameOverHeader/gameOverHeaderText"),
               "OOPS! IT LOOKS LIKE YOU HAVE CRASHED.");

@@ -1,13 +1,21 @@
 // The garage: the 3D stage with the cars, and the page over it with the car's name, class and bars, the
 // price, the action buttons, the purchase confirmation and the paint menu's frame.
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "content/CarEntries.h"
+#include "content/ColorCatalogue.h"
 #include "content/scenes/UiKit.h"
-#include "content/scenes/menu/CarEntries.h"
+#include "content/scenes/menu/DragArea.h"
+#include "content/scenes/menu/HiddenWhileShown.h"
 #include "content/scenes/menu/MenuBuild.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -21,9 +29,12 @@
 #include "game/garage/CarSelection.h"
 #include "game/garage/CarType.h"
 #include "game/garage/ColorInformation.h"
+#include "game/garage/TestDrive_Menu.h"
+#include "game/garage/cameraorbit.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageElements_MainMenu.h"
 #include "game/menus/MenuController.h"
+#include "vehicle/CarCamera.h"
 
 namespace lw {
 
@@ -31,62 +42,127 @@ using namespace ui;
 
 namespace {
 
-// The paint menu's colours: name (its ownership key), colour, gold price.
-struct PaintChoice {
-    const char* name;
-    Color color;
-    int price;
-    bool camouflage;
-};
-constexpr PaintChoice kPaints[] = {
-    {"WhiteColor", {0.93f, 0.93f, 0.92f, 1}, 0, false},
-    {"RedColor", {0.80f, 0.12f, 0.12f, 1}, 0, false},
-    {"BlackColor", {0.07f, 0.07f, 0.08f, 1}, 0, false},
-    {"BlueColor", {0.12f, 0.32f, 0.82f, 1}, 150, false},
-    {"YellowColor", {0.98f, 0.78f, 0.10f, 1}, 150, false},
-    {"GreenCamouflage", {0.35f, 0.45f, 0.25f, 1}, 400, true},
-    {"DesertCamouflage", {0.78f, 0.66f, 0.45f, 1}, 0, true},
-};
+const std::vector<ColorSpec>& PaintColours(const std::string& contentDir) {
+    static std::map<std::string, std::vector<ColorSpec>> cache;
+    auto it = cache.find(contentDir);
+    if (it != cache.end()) return it->second;
+    std::string error;
+    std::vector<ColorSpec> colours = LoadColorCatalogue(ColorCataloguePath(contentDir), &error);
+    if (colours.empty()) Log::Error("Paint: no colours: " + error);
+    RegisterCamouflagePatterns(colours);
+    return cache.emplace(contentDir, std::move(colours)).first->second;
+}
+
+// One colour button: its face shows the colour (or the pattern), a badge shows its gold price or that a
+// video unlocks it; the badges go once the colour is owned.
+void ColourButton(GameObject* row, const ColorSpec& c, float x, CarCustomizer* customizer) {
+    Button* b =
+        MakeButton(row, c.name, at::kCenter, {x, 0}, {112, 112}, c.camouflage ? colors::kWhite : c.color);
+    GameObject* o = &b->gameObject();
+    auto* info = o->AddComponent<ColorInformation>();
+    info->color = c.color;
+    info->specularColor = c.specularColor;
+    info->Smoothness = c.smoothness;
+    info->price = c.price;
+    info->watchAD = c.watchAD;
+    if (c.camouflage) {
+        info->colorType = ColorInformation::ColorType::camouflage;
+        info->camouflageTexture = c.PatternName();
+        info->camouflageSprite = c.PatternName();
+        if (auto* face = o->GetComponent<Image>()) face->sprite = c.PatternName();
+    }
+    if (c.watchAD) {
+        GameObject* badge =
+            &Panel(o, "videoBadge", at::kBottom, {0, 4}, {100, 38}, colors::kPurple)->gameObject();
+        Label(badge, "label", "AD", at::kCenter, {0, 0}, {100, 38}, 26, colors::kWhite,
+              TextAlignment::MiddleCenter, true);
+    } else if (c.price > 0) {
+        GameObject* badge =
+            &Panel(o, "priceBadge", at::kBottom, {0, 4}, {104, 38}, colors::kPill)->gameObject();
+        Icon(badge, "gemIcon", "ui_gem", at::kLeft, {18, 0}, 28);
+        Label(badge, "price", std::to_string(c.price), at::kCenter, {14, 0}, {70, 38}, 26, colors::kWhite,
+              TextAlignment::MiddleCenter, true);
+    }
+    b->onClick.Add([customizer, o] { customizer->SelectColor(o); });
+}
 
 void BuildPaintFrame(MenuBuild& m, GameObject* page) {
-    GameObject* paint = Cover(page, "customizationMenu");
-    paint->SetActive(false);
-    m.garage->customizationMenu = paint;
+    CarCustomizer* paint = m.customizer;
+    GameObject* frame = Cover(page, "customizationMenu");
+    frame->SetActive(false);
+    m.garage->customizationMenu = frame;
+    const std::vector<ColorSpec>& colours = PaintColours(m.options.contentDir);
+    const float step = 132;
+    const float width = step * static_cast<float>(colours.size()) + 40;
     GameObject* row =
-        &Panel(paint, "colors", at::kBottom, {0, 120}, {1200, 150}, colors::kPanel)->gameObject();
-    m.customizer->colorsParent = row;
-    float x = -480;
-    for (const PaintChoice& p : kPaints) {
-        Button* b = MakeButton(row, p.name, at::kCenter, {x, 0}, {120, 120}, p.color);
-        auto* info = b->gameObject().AddComponent<ColorInformation>();
-        info->color = p.color;
-        info->price = p.price;
-        info->watchAD = p.camouflage && p.price == 0;
-        if (p.camouflage) {
-            info->colorType = ColorInformation::ColorType::camouflage;
-            info->camouflageTexture = p.price > 0 ? "camo_green" : "camo_desert";
-            info->price = p.price > 0 ? p.price : 300;
-        }
-        x += 160;
+        &Panel(frame, "colors", at::kBottom, {0, 110}, {width, 150}, colors::kPanel)->gameObject();
+    paint->colorsParent = row;
+    float x = -step * (static_cast<float>(colours.size()) - 1) / 2;
+    for (const ColorSpec& c : colours) {
+        ColourButton(row, c, x, paint);
+        x += step;
     }
-    m.labels->selectOrBuyColor = Label(paint, "selectOrBuyColor", m.lang.selectColor, at::kBottom, {0, 250},
-                                       {600, 70}, 44, colors::kWhite, TextAlignment::MiddleCenter, true);
-    // The colour purchase pop-up of the paint menu.
-    GameObject* popUp =
-        &Panel(paint, "pop_up", at::kCenter, {0, 60}, {860, 420}, colors::kPanel)->gameObject();
-    popUp->SetActive(false);
-    m.labels->warning_customize =
-        Label(popUp, "message", m.lang.warning1, at::kTop, {0, -110}, {800, 140}, 36);
-    m.labels->yes_customize = ButtonText(
-        MakeButton(popUp, "yesButton", at::kBottom, {-200, 90}, {300, 110}, colors::kGreen, m.lang.yes, 44));
-    m.labels->no_customize = ButtonText(
-        MakeButton(popUp, "noButton", at::kBottom, {200, 90}, {300, 110}, colors::kRed, m.lang.no, 44));
-    Button* back = MakeButton(paint, "paintBackButton", at::kTopLeft, {110, -190}, {130, 110}, colors::kRed);
-    Icon(&back->gameObject(), "icon", "ui_arrow_left", at::kCenter, {0, 0}, 64);
-    Handle<GameObject> frame(paint);
-    back->onClick.Add([frame] {
-        if (GameObject* f = frame.Get()) f->SetActive(false);
+
+    // The three actions over the row; the paint menu shows the one that fits the colour tapped.
+    paint->selectColor = MakeButton(frame, "selectColor", at::kBottom, {0, 265}, {480, 100}, colors::kGreen,
+                                    m.lang.selectColor, 42);
+    m.labels->selectOrBuyColor = ButtonText(paint->selectColor);
+    paint->buyColor = MakeButton(frame, "buyColor", at::kBottom, {0, 265}, {480, 100}, colors::kOrange,
+                                 m.lang.buyColor, 42);
+    paint->watchButton = MakeButton(frame, "watchButton", at::kBottom, {0, 265}, {480, 100}, colors::kPurple,
+                                    m.lang.watchAD, 42);
+    for (Button* b : {paint->selectColor, paint->buyColor, paint->watchButton})
+        b->gameObject().SetActive(false);
+    paint->selectColor->onClick.Add([paint] { paint->SelectColorButton(); });
+    paint->watchButton->onClick.Add([paint] { paint->WatchADButton(); });
+
+    // The purchase pop-up: one for every colour; it shows the price of the colour being bought.
+    GameObject* shade = ShadedCover(frame, "pop_up", colors::kShade);
+    shade->SetActive(false);
+    paint->pop_up = shade;
+    GameObject* popUp = &Panel(shade, "box", at::kCenter, {0, 40}, {860, 460}, colors::kPanel)->gameObject();
+    paint->pop_up_message = Label(popUp, "message", m.lang.warning1, at::kTop, {0, -100}, {800, 130}, 36);
+    m.labels->warning_customize = paint->pop_up_message;
+    Icon(popUp, "gemIcon", "ui_gem", at::kCenter, {-80, 0}, 64);
+    Text* price = Label(popUp, "price", "00", at::kCenter, {40, 0}, {200, 80}, 48, colors::kWhite,
+                        TextAlignment::MiddleLeft, true);
+    GameObject* process = Node(popUp, "purchaseProcessObjects", at::kBottom, {0, 95}, {860, 130});
+    paint->purchaseProcessObjects = process;
+    Button* yes =
+        MakeButton(process, "yesButton", at::kCenter, {-200, 0}, {300, 110}, colors::kGreen, m.lang.yes, 44);
+    yes->oncePerOpening = true;
+    m.labels->yes_customize = ButtonText(yes);
+    Button* no =
+        MakeButton(process, "noButton", at::kCenter, {200, 0}, {300, 110}, colors::kRed, m.lang.no, 44);
+    m.labels->no_customize = ButtonText(no);
+    Button* close =
+        MakeButton(popUp, "closeButton", at::kTopRight, {-50, -50}, {70, 70}, colors::kRed, "X", 40);
+    Handle<GameObject> popHandle(shade);
+    auto hidePopUp = [popHandle] {
+        if (GameObject* p = popHandle.Get()) p->SetActive(false);
+    };
+    no->onClick.Add(hidePopUp);
+    close->onClick.Add(hidePopUp);
+    auto pending = std::make_shared<int>(0);
+    const Language* lang = &m.lang;
+    Handle<Text> priceLabel(price);
+    paint->buyColor->onClick.Add([paint, popHandle, priceLabel, pending, lang] {
+        int cost = 0;
+        for (GameObject* c : paint->colors)
+            if (c->name == paint->_buttonName)
+                if (auto* info = c->GetComponent<ColorInformation>()) cost = info->price;
+        *pending = cost;
+        if (Text* t = priceLabel.Get()) t->SetText(FormatGrouped(cost));
+        if (paint->pop_up_message) paint->pop_up_message->SetText(lang->warning1);
+        if (paint->purchaseProcessObjects) paint->purchaseProcessObjects->SetActive(true);
+        if (GameObject* p = popHandle.Get()) p->SetActive(true);
     });
+    yes->onClick.Add([paint, pending] { paint->BuyColorButton(*pending); });
+
+    Button* back = MakeButton(frame, "paintBackButton", at::kTopLeft, {110, -190}, {130, 110}, colors::kRed);
+    Icon(&back->gameObject(), "icon", "ui_arrow_left", at::kCenter, {0, 0}, 64);
+    CarSelection* g = m.garage;
+    back->onClick.Add([g] { g->CloseSubPanel(); });
 }
 
 void BuildWarningPanel(MenuBuild& m, GameObject* page) {
@@ -125,13 +201,24 @@ void BuildWarningPanel(MenuBuild& m, GameObject* page) {
 
 void BuildGarageStage(MenuBuild& m) {
     GameObject* stage = m.scene.CreateObject("garageStage");
+    // The follow camera circles nothing: it keeps behind a fixed point on the podium, and the drag turns
+    // the turntable with the cars under it.
+    GameObject* focus = stage->CreateChild("garageFocus");
+    focus->transform.localPosition = {0, 0.12f, 0};
     GameObject* cameraObject = stage->CreateChild("garageCamera");
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->clear = CameraClear::SolidColor;
     camera->clearColor = {0.10f, 0.13f, 0.22f, 1};
     camera->fieldOfView = 40;
-    cameraObject->transform.localPosition = {0, 2.1f, -8.0f};
+    cameraObject->transform.localPosition = {0, 2.12f, -8.0f};
     cameraObject->transform.localRotation = Quat::Euler(9, 0, 0);
+    auto* follow = cameraObject->AddComponent<CarCamera>();
+    follow->smoothFollowSettings.distance = 8;
+    follow->smoothFollowSettings.height = 2.0f;
+    follow->smoothFollowSettings.followVelocity = false;
+    follow->SetTargetObject(focus);
+    m.orbit = cameraObject->AddComponent<cameraorbit>();
+    m.orbit->hedef = follow;
     GameObject* sun = stage->CreateChild("sun");
     sun->AddComponent<Light>()->intensity = 1.1f;
     sun->transform.localRotation = Quat::Euler(50, 30, 0);
@@ -146,6 +233,7 @@ void BuildGarageStage(MenuBuild& m) {
     GameObject* cars = stage->CreateChild("cars");
     cars->transform.localPosition = {0, 0.12f, 0};
     m.garage->carsObject = cars;
+    m.orbit->target = &cars->transform;
     for (const CarPtr& car : CarEntries(m.options.contentDir)) {
         GameObject* shown = BuildShowCar(cars, car, m.options.contentDir);
         shown->transform.localRotation = Quat::Yaw(215);
@@ -156,6 +244,15 @@ void BuildGaragePage(MenuBuild& m) {
     GameObject* page = AddMenuPage(m, "garageMenu", "garagemenu");
     m.hub->garageMenu = page;
     CarSelection* g = m.garage;
+
+    // Behind everything else on the page: dragging anywhere turns the car.
+    GameObject* drag = Cover(page, "dragArea");
+    drag->AddComponent<Image>()->color = {0, 0, 0, 0};
+    auto* area = drag->AddComponent<DragArea>();
+    cameraorbit* orbit = m.orbit;
+    area->onEnter.Add([orbit] { orbit->PointerEnter(); });
+    area->onExit.Add([orbit] { orbit->PointerExit(); });
+    area->onDrag.Add([orbit] { orbit->Drag(); });
 
     // Left: name, body class and the three bars.
     GameObject* stats =
@@ -220,6 +317,9 @@ void BuildGaragePage(MenuBuild& m) {
     m.labels->testError =
         Label(page, "testError", m.lang.testError, at::kBottom, {0, 60}, {900, 80}, 30, colors::kYellow);
     m.labels->testError->gameObject().SetActive(false);
+    TestDrive_Menu* testDrive = m.testDrive;
+    testDrive->debuggerText = m.labels->testError;
+    g->testDriveButton->onClick.Add([testDrive] { testDrive->TestDrive(); });
 
     // Browsing.
     Button* left = MakeButton(page, "leftButton", at::kCenter, {-240, -330}, {140, 140}, colors::kPanelLight);
@@ -231,14 +331,31 @@ void BuildGaragePage(MenuBuild& m) {
     right->onClick.Add([g] { g->ChangeCar("Right"); });
 
     BuildPaintFrame(m, page);
+    auto* arrows = page->AddComponent<HiddenWhileShown>();
+    arrows->watched = g->customizationMenu;
+    arrows->hidden = {&left->gameObject(), &right->gameObject()};
     Handle<GameObject> paint(g->customizationMenu);
-    g->customizeButton->onClick.Add([paint] {
+    CarCustomizer* customizer = m.customizer;
+    g->customizeButton->onClick.Add([paint, customizer] {
+        customizer->StoreNonSavedMaterials();
+        customizer->CheckColorsAvailability();
         if (GameObject* p = paint.Get()) p->SetActive(true);
     });
 
+    // Back (and the device's back key, which presses it) closes an open paint menu or purchase panel
+    // first; only with none open does it leave the garage.
     Button* back = BackButton(page);
-    back->onClick.Add([g] { g->HideCars(); });
-    BindMenuChange(m, back, "mainmenu", "garagemenu", "MainMenu");
+    {
+        Animator* animator = m.animator;
+        MenuController* hub = m.hub;
+        back->onClick.Add([g, animator, hub] {
+            if (g->CloseSubPanel()) return;
+            g->HideCars();
+            animator->SetTrigger("mainmenu_open");
+            animator->SetTrigger("garagemenu_close");
+            hub->ChangeMenu("MainMenu");
+        });
+    }
 
     BuildWarningPanel(m, page);
     Animator* animator = m.animator;

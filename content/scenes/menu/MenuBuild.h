@@ -18,6 +18,8 @@ class MenuAnimations;
 class MenuController;
 class Scene;
 class Settings;
+class TestDrive_Menu;
+class cameraorbit;
 class Tutorial_MainMenu;
 struct Language;
 
@@ -33,6 +35,8 @@ struct MenuBuild {
     Settings* settings = nullptr;
     LanguageElements_MainMenu* labels = nullptr;
     Tutorial_MainMenu* tutorial = nullptr;
+    TestDrive_Menu* testDrive = nullptr;
+    cameraorbit* orbit = nullptr;
     GameObject* canvas = nullptr;
     Animator* animator = nullptr;
     MenuAnimations* animations = nullptr;

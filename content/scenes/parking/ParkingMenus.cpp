@@ -13,9 +13,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/garage/TestDrive_Timer.h"
 #include "game/guidance/TipsDisplayer.h"
 #include "game/guidance/Tutorial.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
+#include "game/parking/LevelController.h"
 #include "game/parking/UIController.h"
 
 namespace lw {
@@ -44,6 +46,7 @@ void BuildPause(ParkingHudContext& c) {
     Button* replay = MakeButton(p, "restartButton", at::kTop, {210, -520}, {120, 120}, colors::kBlue);
     Icon(&replay->gameObject(), "icon", "park_restart", at::kCenter, {0, 0}, 76);
     replay->onClick.Add([&ui] { ui.Restart(); });
+    ui.restartButton = &replay->gameObject();
     Button* skip = MakeButton(p, "skipLevelButton", at::kTop, {0, -670}, {560, 120}, colors::kOrange);
     GameObject* so = &skip->gameObject();
     Text* skipLabel = Label(so, "skipLevelPause", "", at::kCenter, {-70, 0}, {400, 110}, 44, colors::kWhite,
@@ -99,21 +102,33 @@ void BuildNotice(ParkingHudContext& c) {
 }
 
 void BuildTestDrivePanel(ParkingHudContext& c) {
-    // Shown by the test drive: its banner during the drive and its end notice.
+    // The test drive's countdown and label at the top middle, where a timed level shows its own timer, and
+    // its end panel. The timer component stays idle outside a test drive and hides them.
     GameObject* panel = Cover(c.canvas, "testDrivePanel");
-    Image* banner = Panel(panel, "testDriveBanner", at::kTop, {0, -72}, {520, 88}, colors::kPurple);
-    Text* title = Label(&banner->gameObject(), "testDrive", "", at::kCenter, {0, 0}, {500, 80}, 46,
-                        colors::kWhite, TextAlignment::MiddleCenter, true);
+    auto* drive = panel->AddComponent<TestDrive_Timer>();
+    Image* pill = Panel(panel, "timer", at::kTop, {0, -72}, {270, 88}, colors::kPill);
+    pill->raycastTarget = false;
+    Icon(&pill->gameObject(), "icon", "park_timer", at::kLeft, {50, 0}, 66, colors::kPurple);
+    drive->timer = &pill->gameObject();
+    drive->timerText = Label(&pill->gameObject(), "timerText", "00:00", at::kLeft, {170, 0}, {170, 88}, 46,
+                             colors::kWhite, TextAlignment::MiddleCenter, true);
+    Text* title = Label(panel, "testDrive", "", at::kTop, {0, -150}, {600, 60}, 40, colors::kYellow,
+                        TextAlignment::MiddleCenter, true);
+    drive->testDrive_Text = title;
+    drive->topPanel = c.ui->topPanel;
+    drive->levelTimer = c.level->timeDisplayer;
+    drive->drivingControlsCanvas = c.ui->drivingControlsCanvas;
+
     GameObject* end = ShadedCover(panel, "testEndedPanel", colors::kLevelShade);
+    end->AddComponent<CanvasGroup>();
     Image* box = Panel(end, "testEndedBox", at::kCenter, {0, 0}, {1100, 480}, colors::kPanel);
     Text* ended = Label(&box->gameObject(), "testEnded", "", at::kCenter, {0, 60}, {1000, 220}, 42,
                         colors::kWhite, TextAlignment::MiddleCenter, false);
     Button* menu = LabelledButton(&box->gameObject(), "mainMenuButton_TD", at::kBottom, {0, 90}, {420, 120},
                                   colors::kGreen, "mainMenuTD");
-    UIController& ui = *c.ui;
-    menu->onClick.Add([&ui] { ui.ChangeScene(1); });
+    menu->onClick.Add([drive] { drive->MainMenu(); });
     end->SetActive(false);
-    panel->SetActive(false);
+    drive->endMenu = end;
     if (c.labels) {
         c.labels->testDrive = title;
         c.labels->testEnded = ended;

@@ -1,9 +1,10 @@
-#include "content/scenes/menu/CarEntries.h"
+#include "content/CarEntries.h"
 
+#include "content/CarBodyMaterials.h"
 #include "content/CarCatalogue.h"
+#include "content/CarPrefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/garage/CarInfoGiver.h"
 
 namespace lw {
@@ -36,9 +37,7 @@ Catalogue& Loaded(const std::string& contentDir) {
         car->maxSpeed = spec.maxSpeed;
         car->brakePower = spec.brakePower;
         car->carType = static_cast<Car::CarType>(static_cast<int>(spec.carType));
-        car->bodyMaterial = MakeMaterial({spec.bodyColor[0], spec.bodyColor[1], spec.bodyColor[2], 1});
-        car->bodyMaterial->name = spec.name + "_body";
-        car->bodyMaterial->glossiness = 0.7f;
+        car->bodyMaterial = CarBodyMaterial(spec);
         catalogue.cars.push_back(std::move(car));
     }
     return catalogue;
@@ -59,28 +58,7 @@ const std::vector<CarPtr>& CarEntries(const std::string& contentDir) {
 GameObject* BuildShowCar(GameObject* parent, const CarPtr& car, const std::string& contentDir) {
     GameObject* root = parent->CreateChild(car->name);
     root->AddComponent<CarInfoGiver>()->car = car;
-    const CarSpec* spec = SpecOf(Loaded(contentDir), car);
-    const float length = spec && spec->length > 0 ? spec->length : 4.2f;
-    const float width = spec && spec->width > 0 ? spec->width : 1.8f;
-    const float height = spec && spec->height > 0 ? spec->height : 1.45f;
-    const float wheelbase = spec && spec->wheelbase > 0 ? spec->wheelbase : 2.6f;
-    const float wheel = 0.66f;
-
-    GameObject* body = root->CreateChild("body");
-    body->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{width, height * 0.5f, length},
-                                     car->bodyMaterial);
-    body->transform.localPosition = {0, wheel * 0.35f, 0};
-    GameObject* cabin = root->CreateChild("cabin");
-    cabin->AddComponent<MeshRenderer>(MeshKind::CarCabin, Vec3{width * 0.86f, height * 0.42f, length * 0.52f},
-                                      car->bodyMaterial);
-    cabin->transform.localPosition = {0, wheel * 0.35f + height * 0.5f, -length * 0.04f};
-    auto tyre = MakeMaterial({0.08f, 0.08f, 0.09f, 1});
-    for (int i = 0; i < 4; ++i) {
-        GameObject* w = root->CreateChild("wheel" + std::to_string(i));
-        w->AddComponent<MeshRenderer>(MeshKind::Wheel, Vec3{0.24f, wheel, wheel}, tyre);
-        w->transform.localPosition = {(i % 2 ? 0.5f : -0.5f) * (width - 0.22f), wheel * 0.5f,
-                                      (i < 2 ? 0.5f : -0.5f) * wheelbase};
-    }
+    if (const CarSpec* spec = SpecOf(Loaded(contentDir), car)) BuildCarLook(root, *spec, car->bodyMaterial);
     return root;
 }
 
