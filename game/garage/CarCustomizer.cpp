@@ -197,7 +197,8 @@ void CarCustomizer::BuyColorButton(int price) {
         return;
     }
     if (pop_up) pop_up->SetActive(false);
-    if (MenuController* hub = MenuController::Instance.Get()) hub->MoneyTransaction(SavedKeys::Gold.name(), true, cost);
+    if (MenuController* hub = MenuController::Instance.Get())
+        hub->MoneyTransaction(SavedKeys::Gold.name(), true, cost);
     Log::Info(_buttonName);
     SavedKeys::ColorOwned(_buttonName).Set(1);
     CheckColorsAvailability();
