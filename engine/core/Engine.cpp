@@ -20,6 +20,7 @@ Engine::Engine() : previous_(g_current) {
 }
 
 Engine::~Engine() {
+    SetPrefs(nullptr);
     g_current = this;
     current_.reset();
     persistent_.reset();
@@ -120,6 +121,12 @@ void Engine::SetPaused(bool paused) {
     current_->NotifyPause(paused);
     if (paused) CommitPrefs();
     g_current = saved;
+}
+
+void Engine::SetPrefs(PrefsStore* prefs) {
+    if (prefs_) prefs_->SetClock(nullptr);
+    prefs_ = prefs;
+    if (prefs_) prefs_->SetClock([this] { return time.unscaledTime; });
 }
 
 void Engine::Shutdown() {

@@ -77,7 +77,8 @@ class Engine {
     // Called after every swap, with the new scene (platforms reset per-scene state).
     std::function<void(Scene&)> onSceneLoaded;
 
-    void SetPrefs(PrefsStore* prefs) { prefs_ = prefs; }
+    // The store's retries and checks are timed on this engine's unscaled clock while it is set.
+    void SetPrefs(PrefsStore* prefs);
     PrefsStore* prefs() const { return prefs_; }
 
     // Application pause/resume: notices to every component, and the store commits.

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -71,24 +72,51 @@ void BindText(sqlite3_stmt* stmt, int col, std::string_view text) {
                       SQLITE_STATIC);
 }
 
+// "file:" URI of a path opened as an unchanging file; the characters a URI gives a meaning are escaped.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+            uri += buf;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 PrefsDatabase::~PrefsDatabase() {
     Close();
 }
 
-PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, const RowSink& sink, int& skipped) {
+PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, const RowSink& sink, int& skipped,
+                                              Access access) {
     Close();
     error_.clear();
     skipped = 0;
-    OpenResult r = Setup(path, sink, skipped);
+    OpenResult r = Setup(path, sink, skipped, access);
     if (r != OpenResult::Ok) Close();
     return r;
 }
 
-PrefsDatabase::OpenResult PrefsDatabase::Setup(const std::string& path, const RowSink& sink, int& skipped) {
-    int rc = sqlite3_open_v2(path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+PrefsDatabase::OpenResult PrefsDatabase::Setup(const std::string& path, const RowSink& sink, int& skipped,
+                                               Access access) {
+    const bool readOnly = access == Access::ReadOnly;
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
+    if (rc == SQLITE_OK && readOnly && OneOff(db_, "PRAGMA user_version").Run() != SQLITE_OK &&
+        !std::filesystem::exists(path + "-wal")) {
+        // Reading a write-ahead-log file needs its index beside it; in a folder we cannot write into,
+        // and with no log left over, the file alone is the whole save and is read as unchanging.
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &db_, flags | SQLITE_OPEN_URI, nullptr);
+    }
     if (rc != SQLITE_OK) return Fail(rc, path);
     sqlite3_extended_result_codes(db_, 1);
     // Until the file has passed every check, closing must not fold a leftover write-ahead log into it: a file
@@ -111,6 +139,16 @@ PrefsDatabase::OpenResult PrefsDatabase::Setup(const std::string& path, const Ro
         }
     }
 
+    if (readOnly) {
+        // Nothing is written: an empty file simply holds no values.
+        if (fresh) return OpenResult::Ok;
+        return Load(sink, skipped);
+    }
+    // A connection that SQLite could only open for reading (a write-protected file) is not ours to use.
+    if (sqlite3_db_readonly(db_, "main") == 1 || ::access(path.c_str(), W_OK) != 0) {
+        error_ = "the save file is read-only";
+        return OpenResult::Failed;
+    }
     if ((rc = OneOff(db_, "PRAGMA journal_mode=WAL").Run()) != SQLITE_OK) return Fail(rc, path);
     if ((rc = OneOff(db_, "PRAGMA synchronous=NORMAL").Run()) != SQLITE_OK) return Fail(rc, path);
     if (fresh && (r = CreateTable()) != OpenResult::Ok) return r;
@@ -209,19 +247,24 @@ PrefsDatabase::OpenResult PrefsDatabase::Fail(int rc, const std::string& path) {
         case SQLITE_CANTOPEN:
         case SQLITE_PERM:
         case SQLITE_AUTH: {
-            // Something at the path that cannot be opened as our file (a folder, a file we may not read or
-            // write) is moved aside; a folder we cannot write into is not the file's fault.
+            // Something at the path that cannot be opened as our file (a folder, a file we may not read) is
+            // moved aside; a file we may read but not write, or a folder we cannot write into, is not the
+            // file's fault: it is read as it is.
             if (path.empty()) return OpenResult::Failed;
             std::error_code ec;
             const auto st = std::filesystem::status(path, ec);
             if (ec || !std::filesystem::exists(st)) return OpenResult::Failed;
-            return !std::filesystem::is_regular_file(st) || access(path.c_str(), R_OK | W_OK) != 0
+            return !std::filesystem::is_regular_file(st) || access(path.c_str(), R_OK) != 0
                        ? OpenResult::Unreadable
                        : OpenResult::Failed;
         }
         default:
             return OpenResult::Failed;
     }
+}
+
+bool PrefsDatabase::FailedReadOnly() const {
+    return (errorCode_ & 0xff) == SQLITE_READONLY;
 }
 
 bool PrefsDatabase::Prepare(const char* sql, sqlite3_stmt*& stmt) {
@@ -231,7 +274,10 @@ bool PrefsDatabase::Prepare(const char* sql, sqlite3_stmt*& stmt) {
 bool PrefsDatabase::Step(sqlite3_stmt* stmt) {
     const int rc = sqlite3_step(stmt);
     const bool ok = rc == SQLITE_DONE || rc == SQLITE_ROW;
-    if (!ok) error_ = sqlite3_errmsg(db_);
+    if (!ok) {
+        error_ = sqlite3_errmsg(db_);
+        errorCode_ = sqlite3_extended_errcode(db_);
+    }
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     return ok;

@@ -33,6 +33,9 @@ class PrefsDatabase {
         Failed,      // the file may be fine but cannot be used now (unwritable folder, locked, disk full)
     };
     using RowSink = std::function<void(std::string_view key, PrefsValue&& value)>;
+    // ReadOnly reads a file that exists without changing anything (no journal switch, no table created);
+    // the connection cannot write.
+    enum class Access { ReadWrite, ReadOnly };
 
     PrefsDatabase() = default;
     ~PrefsDatabase();
@@ -41,11 +44,18 @@ class PrefsDatabase {
 
     // Opens or creates the file, checks or creates the table and hands every stored value to `sink`.
     // On anything but Ok the connection is closed again. `skipped` counts rows that could not be read.
-    OpenResult Open(const std::string& path, const RowSink& sink, int& skipped);
+    OpenResult Open(const std::string& path, const RowSink& sink, int& skipped,
+                    Access access = Access::ReadWrite);
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
+    // The open connection, for a backup taken from it (null when closed).
+    sqlite3* Handle() const { return db_; }
     // Message of the last failure.
     const std::string& Error() const { return error_; }
+    // The SQLite result code of the last failed write step.
+    int ErrorCode() const { return errorCode_; }
+    // The last failed write found the file read-only (it was made so while open).
+    bool FailedReadOnly() const;
 
     // One write transaction. Each call returns false on failure (see Error()); Abort() then undoes it.
     bool Begin();
@@ -56,7 +66,7 @@ class PrefsDatabase {
     void Abort();
 
   private:
-    OpenResult Setup(const std::string& path, const RowSink& sink, int& skipped);
+    OpenResult Setup(const std::string& path, const RowSink& sink, int& skipped, Access access);
     OpenResult CheckSchema(const std::string& path, bool& fresh);
     OpenResult CreateTable();
     OpenResult Load(const RowSink& sink, int& skipped);
@@ -72,6 +82,7 @@ class PrefsDatabase {
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* clearAll_ = nullptr;
     std::string error_;
+    int errorCode_ = 0;
 };
 
 }  // namespace lw

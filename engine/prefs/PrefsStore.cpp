@@ -1,71 +1,10 @@
 #include "engine/prefs/PrefsStore.h"
 
 #include <bit>
-#include <ctime>
-#include <filesystem>
-#include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/prefs/SaveFileAside.h"
 
 namespace lw {
-namespace fs = std::filesystem;
-
-PrefsStore::~PrefsStore() {
-    Close();
-}
-
-bool PrefsStore::Open(const std::string& dataDir) {
-    Close();
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    const fs::path file = fs::path(dataDir) / "save.db";
-
-    if (Load(file.string())) return true;
-    if (lastOpen_ == PrefsDatabase::OpenResult::Unreadable) {
-        std::string moved;
-        if (SaveFileAside::Move(file, std::time(nullptr), moved)) {
-            Log::Warning("Save file was unreadable and was moved aside to " + moved + "; starting fresh.");
-            if (Load(file.string())) return false;
-        }
-    }
-    Log::Info("Save file error: " + db_.Error());
-    Log::Error("Save file could not be created; progress will not be kept.");
-    Reset();
-    return false;
-}
-
-bool PrefsStore::Load(const std::string& file) {
-    Reset();
-    int skipped = 0;
-    lastOpen_ = db_.Open(
-        file, [this](std::string_view key, PrefsValue&& v) { map_[std::string(key)].value = std::move(v); },
-        skipped);
-    if (lastOpen_ != PrefsDatabase::OpenResult::Ok) {
-        Reset();
-        return false;
-    }
-    if (skipped > 0)
-        Log::Warning("Save file had " + std::to_string(skipped) + " unreadable value(s); they were dropped.");
-    return true;
-}
-
-void PrefsStore::OpenInMemory() {
-    Close();
-}
-
-void PrefsStore::Close() {
-    Commit();
-    db_.Close();
-    Reset();
-}
-
-void PrefsStore::Reset() {
-    map_.clear();
-    dirtyCount_ = 0;
-    clearAll_ = false;
-    failure_.clear();
-}
 
 const PrefsValue* PrefsStore::Find(std::string_view key, Type type) const {
     auto it = map_.find(key);
@@ -169,10 +108,19 @@ void PrefsStore::ClearDirty() {
     clearAll_ = false;
 }
 
+void PrefsStore::MarkAllDirty() {
+    for (auto& [key, entry] : map_) MarkDirty(entry, key);
+}
+
 void PrefsStore::Commit() {
+    PollCheck();
+    if (status_.state == SaveState::ReadOnly || status_.state == SaveState::NotSaved) {
+        if (Now() < nextRetry_ || !RetryNow()) return;
+    }
     if (!HasPendingChanges()) return;
     if (!db_.IsOpen()) {
-        ClearDirty();
+        // Only a detached store gets here: nothing is meant to be kept.
+        if (status_.state == SaveState::Detached) ClearDirty();
         return;
     }
     // A key deleted and written again is listed twice; both entries then write its final state.
@@ -185,11 +133,25 @@ void PrefsStore::Commit() {
     ok = ok && db_.End();
     if (!ok) {
         db_.Abort();
+        if (db_.FailedReadOnly()) {
+            // The file became read-only under the game: the connection is dropped and the file tried again
+            // like a save that could not be written at start.
+            db_.Close();
+            Log::Warning("Save file cannot be written (" + db_.Error() +
+                         "); progress will not be kept until this is fixed.");
+            SetState(SaveState::ReadOnly, db_.Error());
+            ScheduleRetry();
+            return;
+        }
         // Commits run every frame: a failure is logged when it starts or changes, not on every retry.
         std::string line = "Saving progress failed: " + db_.Error();
         if (line != failure_) {
             Log::Error(line);
             failure_ = std::move(line);
+            status_.commitFailing = true;
+            status_.problem = db_.Error();
+            status_.worksAgain = false;
+            Changed();
         }
         return;
     }
@@ -197,6 +159,10 @@ void PrefsStore::Commit() {
     if (!failure_.empty()) {
         Log::Info("Saving progress works again.");
         failure_.clear();
+        status_.commitFailing = false;
+        status_.problem.clear();
+        status_.worksAgain = true;
+        Changed();
     }
 }
 

@@ -322,10 +322,11 @@ TEST_F(PrefsTest, UnusableFolderRunsInMemory) {
     EXPECT_FALSE(s.Open((dir.path() / "file" / "data").string()));
     EXPECT_TRUE(Log::Contains("Save file could not be created; progress will not be kept."));
     EXPECT_FALSE(s.IsPersistent());
+    EXPECT_EQ(s.Status().state, SaveState::NotSaved);
     s.SetInt("Money", 5);
     s.Commit();
     EXPECT_EQ(s.GetInt("Money"), 5);
-    EXPECT_FALSE(s.HasPendingChanges());
+    EXPECT_TRUE(s.HasPendingChanges()) << "kept for the retries";
 }
 
 TEST_F(PrefsTest, TypedGetOfAnotherTypeReadsTheDefault) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/SaveNoticeTable.h"
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/UiKit.h"
 #include "engine/console/ConsoleHooks.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LanguageManager.h"
@@ -23,6 +25,7 @@
 #include "game/services/RewardDispatcher.h"
 #include "game/shell/GameRandom.h"
 #include "game/shell/MyAppStart.h"
+#include "game/shell/SaveNotice.h"
 #include "vehicle/CarController.h"
 
 namespace lw {
@@ -102,7 +105,43 @@ void EnsurePersistentObjects(Scene& scene, const std::string& contentDir) {
             overlay->panel = panel;
             panel->SetActive(false);
         }
+        CreateSaveNotice(keeper);
     }
+}
+
+SaveNotice* CreateSaveNotice(GameObject* parent) {
+    using namespace ui;
+    GameObject* canvasObject = parent->CreateChild("saveNotice");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<lw::Canvas>()->sortingOrder = 900;
+    auto* notice = canvasObject->AddComponent<SaveNotice>();
+    notice->texts = SaveNoticeTable();
+
+    // Along the bottom edge, clear of the wallet figures and the menus' buttons; taps pass through it.
+    Image* banner = Panel(canvasObject, "banner", at::kBottom, {0, 72}, {1480, 120}, colors::kRed);
+    banner->raycastTarget = false;
+    notice->banner = &banner->gameObject();
+    notice->bannerText = Label(notice->banner, "saveNoticeText", "", at::kCenter, {0, 0}, {1430, 112}, 30,
+                               colors::kWhite, TextAlignment::MiddleCenter, true);
+    notice->bannerText->raycastTarget = false;
+    notice->banner->SetActive(false);
+
+    GameObject* offer = ShadedCover(canvasObject, "backupOffer", colors::kShade);
+    notice->offer = offer;
+    GameObject* box = &Panel(offer, "box", at::kCenter, {0, 0}, {1200, 560}, colors::kPanel)->gameObject();
+    notice->offerText = Label(box, "backupOfferText", "", at::kTop, {0, -170}, {1120, 260}, 38);
+    Button* restore =
+        MakeButton(box, "restoreBackupButton", at::kBottom, {-260, 100}, {440, 120}, colors::kGreen, " ", 44);
+    restore->oncePerOpening = true;
+    notice->restoreText = ButtonText(restore);
+    restore->onClick.Add([notice] { notice->RestoreBackup(); });
+    Button* keep =
+        MakeButton(box, "newGameButton", at::kBottom, {260, 100}, {440, 120}, colors::kGrey, " ", 44);
+    keep->oncePerOpening = true;
+    notice->keepText = ButtonText(keep);
+    keep->onClick.Add([notice] { notice->KeepNewGame(); });
+    offer->SetActive(false);
+    return notice;
 }
 
 }  // namespace lw

@@ -10,6 +10,7 @@ class Engine;
 class GameObject;
 class LanguageManager;
 class LocalAdNetwork;
+class SaveNotice;
 class Scene;
 
 // Installs the process-wide services from the command line: the analytics sinks (analytics.jsonl beside
@@ -28,8 +29,12 @@ GameObject* CreateAdKeeper(Scene& scene);
 // Creates the objects that live for the whole run, unless live ones exist: the analytics front
 // ("AnalyticsManager"), the language manager ("LanguageManager", its tables from `contentDir`, the start-up
 // choice made at once so the scene's labels read the right table), the ad-service keeper ("MyAppStart",
-// with the interstitial keeper and the reward dispatch) and the ad overlay ("adOverlay"). The first scene
+// with the interstitial keeper and the reward dispatch), the ad overlay ("adOverlay") and the save notice
+// ("saveNotice"). The first scene
 // loaded calls it while it is built; the objects move to the persistent scene when they are created.
 void EnsurePersistentObjects(Scene& scene, const std::string& contentDir);
+
+// The save notice ("saveNotice": a banner and the backup offer), on its own canvas under `parent`.
+SaveNotice* CreateSaveNotice(GameObject* parent);
 
 }  // namespace lw
