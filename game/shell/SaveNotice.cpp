@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -35,7 +35,7 @@ void SaveNotice::ShowBanner(const std::string& text, float seconds) {
 }
 
 void SaveNotice::Refresh() {
-    const SaveStatus& status = Prefs::Store().Status();
+    const SaveStatus& status = SavedKeys::StoreStatus();
     const SaveNoticeTexts& t = Texts();
     const bool offering = !status.backupOffered.empty();
     if (offer) offer->SetActive(offering);
@@ -56,7 +56,7 @@ void SaveNotice::Refresh() {
 }
 
 void SaveNotice::Update() {
-    const SaveStatus& status = Prefs::Store().Status();
+    const SaveStatus& status = SavedKeys::StoreStatus();
     const std::string& language = LanguageManager::Current().name;
     if (status.revision != seenRevision_ || language != seenLanguage_) {
         const bool onlyLanguage = status.revision == seenRevision_;
@@ -78,13 +78,13 @@ void SaveNotice::Update() {
 }
 
 void SaveNotice::RestoreBackup() {
-    if (!Prefs::Store().RestoreBackup()) return;
+    if (!SavedKeys::RestoreBackup()) return;
     // Every screen reads the restored progress from the start.
     engine().LoadScene(kSplashScene);
 }
 
 void SaveNotice::KeepNewGame() {
-    Prefs::Store().DeclineBackup();
+    SavedKeys::DeclineBackup();
 }
 
 }  // namespace lw

@@ -157,6 +157,18 @@ std::span<const SavedKeyInfo> Families();
 // included): "Level 7" is "Level N", "Money" is "Money".
 std::optional<SavedKeyInfo> Classify(std::string_view key);
 
+// Not keys: whether the store keeps what the player does, and the answers to its backup offer (the save
+// notice's view of the store).
+inline const SaveStatus& StoreStatus() {
+    return Prefs::Store().Status();
+}
+inline bool RestoreBackup() {
+    return Prefs::Store().RestoreBackup();
+}
+inline void DeclineBackup() {
+    Prefs::Store().DeclineBackup();
+}
+
 }  // namespace SavedKeys
 
 }  // namespace lw
