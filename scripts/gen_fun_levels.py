@@ -178,7 +178,7 @@ def reverse_in(n, t, rng):
     for x in (-12.0, -6.0, 6.0, 12.0):
         if abs(x - ax) > 4.0 and rng.random() < lerp(0.4, 1.0, t):
             lv.car(x, lane_south, 90 + rng.choice([0, 180]), rng.choice(COLOURS))
-    lv.spawn = (-12.0 if ax > 0 else 12.0, -hz + 8.0, 90 if ax > 0 else 270)
+    lv.spawn = (-10.5 if ax > 0 else 10.5, -hz + 8.0, 90 if ax > 0 else 270)
     return lv
 
 

@@ -22,6 +22,7 @@
 #include "game/garage/Mirror.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
 #include "game/localisation/Settings.h"
+#include "game/parking/CarAltitude.h"
 #include "game/parking/CrashSystem.h"
 #include "game/parking/FreeModeController.h"
 #include "game/parking/LevelController.h"
@@ -120,6 +121,8 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
         car.root->AddComponent<ParkingSystem>();
         car.root->AddComponent<CrashSystem>();
         mirrorCameras.push_back(AddMirrorCamera(car.root, spec));
+        // Nothing here to put a fallen car back at: the reset leaves it alone in this scene.
+        car.root->AddComponent<CarAltitude>()->respawnPointY = -10.0f;
         car.root->SetActive(false);
     }
     level->cars = cars;

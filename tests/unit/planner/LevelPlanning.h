@@ -39,9 +39,19 @@ inline Box AreaBox(const LevelArea& a) {
     return MakeBox(a.x, a.z, YawToAngle(a.yaw), a.length, a.width);
 }
 
-inline std::unique_ptr<ObstacleWorld> BuildWorld(const LevelData& level) {
+// `groundEdgesBlock`: the ground ends at its edges (the quays of the harbour, which drop into the water), so
+// the car must keep its clearance from them as from a wall.
+inline std::unique_ptr<ObstacleWorld> BuildWorld(const LevelData& level, bool groundEdgesBlock = false) {
     double hx = level.groundSizeX * 0.5, hz = level.groundSizeZ * 0.5;
     auto world = std::make_unique<ObstacleWorld>(-hx, -hz, hx, hz);
+    if (groundEdgesBlock) {
+        const double t = 2.0;
+        // Boxes run along their angle (0: along x, the planner's first axis; its second is the level's z).
+        world->Add(MakeBox(0, hz + t / 2, 0, 2 * hx + 2 * t, t));
+        world->Add(MakeBox(0, -hz - t / 2, 0, 2 * hx + 2 * t, t));
+        world->Add(MakeBox(hx + t / 2, 0, 0, t, 2 * hz));
+        world->Add(MakeBox(-hx - t / 2, 0, 0, t, 2 * hz));
+    }
     for (const LevelObject& o : level.objects) {
         if (BlocksCar(o)) world->Add(ObjectBox(o));
         if (o.kind == LevelObjectKind::Gate) {
@@ -66,9 +76,10 @@ struct CourseReport {
 };
 
 // Plans spawn -> area 0 -> area 1 -> ... for one car. The spawn is the car's centre and heading.
-inline CourseReport PlanCourse(const LevelData& level, const CarModel& car, PlannerParams params = {}) {
+inline CourseReport PlanCourse(const LevelData& level, const CarModel& car, PlannerParams params = {},
+                               bool groundEdgesBlock = false) {
     CourseReport report;
-    std::unique_ptr<ObstacleWorld> world = BuildWorld(level);
+    std::unique_ptr<ObstacleWorld> world = BuildWorld(level, groundEdgesBlock);
     double hx = level.groundSizeX * 0.5, hz = level.groundSizeZ * 0.5;
     HybridAStar planner(*world, car, -hx, -hz, hx, hz, params);
     double a = YawToAngle(level.spawn.yaw);
