@@ -50,6 +50,13 @@ if(TARGET lotwright)
   lw_cli_test(console_prefs_read 0 "" ARGS ${persist} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_prefs_read.lws)
   set_tests_properties(cli.console_prefs_write PROPERTIES FIXTURES_SETUP lw_console_prefs)
   set_tests_properties(cli.console_prefs_read PROPERTIES FIXTURES_REQUIRED lw_console_prefs)
+  # A colour saved in one run of the game is on the car at the next run's main menu and in its levels.
+  set(paint ${LW_CLI_WORK}/paint-save)
+  set(paintRun --headless --data-dir ${paint} --seed 1 --culture en-US --system-language English)
+  lw_cli_test(paint_save 0 "" CLEAN ${paint} ARGS ${paintRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_save.lws)
+  lw_cli_test(paint_restore 0 "" ARGS ${paintRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_restore.lws)
+  set_tests_properties(cli.paint_save PROPERTIES FIXTURES_SETUP lw_paint_save)
+  set_tests_properties(cli.paint_restore PROPERTIES FIXTURES_REQUIRED lw_paint_save)
 
   # The command line.
   lw_cli_test(version 0 "^lotwright [0-9]+\\.[0-9]+\\.[0-9]+" ARGS --version)

@@ -12,6 +12,11 @@ namespace lw {
 
 using namespace ui;
 
+void MirrorFrame::LateUpdate() {
+    const bool on = mirror && mirror->mirrorcamera && mirror->mirrorcamera->activeInHierarchy();
+    if (frame && frame->activeSelf() != on) frame->SetActive(on);
+}
+
 GameObject* AddMirrorCamera(GameObject* car, const CarSpec& spec) {
     GameObject* mirror = car->CreateChild("mirrorCamera");
     const float height = spec.height > 0 ? spec.height : 1.45f;
@@ -32,12 +37,18 @@ GameObject* AddMirrorCamera(GameObject* car, const CarSpec& spec) {
     return mirror;
 }
 
-Mirror* BuildMirror(GameObject* hud, GameObject* controls, Vec2 buttonPosition) {
-    // Drawn only while a mirror camera draws (a hidden camera leaves nothing to show).
-    GameObject* view = Node(hud, "mirrorView", at::kTop, {0, -250}, {480, 160});
+Mirror* BuildMirror(GameObject* owner, GameObject* hud, GameObject* controls, Vec2 buttonPosition) {
+    // A dark frame with the picture inside, shown while the mirror camera draws.
+    Image* frame = Panel(hud, "mirrorView", at::kTop, {0, -250}, {496, 176}, {0.05f, 0.06f, 0.08f, 0.95f});
+    frame->raycastTarget = false;
+    GameObject* view = Node(&frame->gameObject(), "mirrorPicture", at::kCenter, {0, 0}, {480, 160});
     auto* picture = view->AddComponent<Image>(std::string("rt:") + kMirrorTexture);
     picture->raycastTarget = false;
-    auto* mirror = hud->AddComponent<Mirror>();
+    frame->gameObject().SetActive(false);
+    auto* mirror = owner->AddComponent<Mirror>();
+    auto* shown = owner->AddComponent<MirrorFrame>();
+    shown->mirror = mirror;
+    shown->frame = &frame->gameObject();
     Button* button =
         MakeButton(controls, "mirrorbutton", at::kTopRight, buttonPosition, {112, 112}, colors::kPill);
     Icon(&button->gameObject(), "icon", "ui_mirror", at::kCenter, {0, 0}, 70);

@@ -145,7 +145,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildDrivingControls(hud);
     BuildOutcomeScreens(hud);
     BuildTopPanel(hud);
-    Mirror* mirror = BuildMirror(canvas, ui->drivingControlsCanvas, {-230, -72});
+    Mirror* mirror = BuildMirror(canvas, canvas, ui->drivingControlsCanvas, {-230, -72});
     mirror->cameras = mirrorCameras;
     BuildMenus(hud);
 

@@ -1,6 +1,7 @@
 #include "content/scenes/WaterfrontScene.h"
 
 #include "content/FunLevelRewards.h"
+#include "content/scenes/MirrorParts.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingSprites.h"
 #include "content/scenes/parking/ShellObjects.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "game/drift/DriftModeController.h"
 #include "game/drift/DriftUIManager.h"
+#include "game/garage/Mirror.h"
 #include "game/localisation/LanguageElements_DriftMode.h"
 #include "game/menus/FunModeController.h"
 
@@ -38,6 +40,12 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
     b.canvas = ui::Canvas(scene, "canvas");
     b.labels = b.canvas->AddComponent<LanguageElements_DriftMode>();
     BuildWaterfrontDriving(b);
+    // The mirror: drift mode and fun mode both drive the cars of the one holder.
+    if (GameObject* menu = b.canvas->FindChild("menu")) {
+        Mirror* mirror = BuildMirror(b.canvas, menu, b.ui->drivingControlsCanvas, {-354, -72});
+        mirror->cameras = b.mirrorCameras;
+        mirror->cameras1 = b.mirrorCameras;
+    }
     BuildDriftRunHud(b);
     BuildFunCompletedScreen(b);
     BuildWaterfrontMenus(b);

@@ -1,5 +1,6 @@
 #include "game/shell/GameConsole.h"
 
+#include "game/garage/GarageConsole.h"
 #include "game/services/AdsConsole.h"
 #include "vehicle/VehicleConsole.h"
 
@@ -8,6 +9,7 @@ namespace lw {
 void RegisterGameConsoleCommands() {
     RegisterVehicleConsoleCommands();
     RegisterAdsConsoleCommands();
+    RegisterGarageConsoleCommands();
 }
 
 }  // namespace lw

@@ -8,14 +8,17 @@
 //   controller            FunModeController, DriftModeController, DriftUIManager
 //   levelsParent          "Level1".."Level42": FunModeLevel; children parkingArea, spawnPoint, environment,
 //                         quay (the slab the level stands on; its open edges drop into the water)
-//   cars                  every catalogue car in garage order: ParkingSystem_FunMode, CarAltitude
+//   cars                  every catalogue car in garage order: ParkingSystem_FunMode, CarAltitude;
+//                         child mirrorCamera (the rear view, hidden)
 //   driftArea/spawnPoint  where a drift run starts, on the yard behind the quays
 //   harbour, mainCamera, sun, eventSystem, music, cinematic (the drift run's opening shot)
 //   canvas                LanguageElements_DriftMode, Tutorial_FunMode; menu (the driving screen:
-//                         drivingControlsCanvas with the pedals, gear selector and buttons; the signs),
+//                         drivingControlsCanvas with the pedals, gear selector and buttons; the signs;
+//                         mirrorView), Mirror on the canvas,
 //                         levelCompletedMenu, notEnoughMoneyPanel, pauseMenu, settingsMenu, tutorial,
 //                         loadingScreen
 #include <string>
+#include <vector>
 
 namespace lw {
 
@@ -40,6 +43,8 @@ struct WaterfrontBuild {
     LanguageElements_DriftMode* labels = nullptr;
     // Gold paid for skipping a fun level.
     int skipCost = 100;
+    // Each car's rear-view mirror camera, in car order.
+    std::vector<GameObject*> mirrorCameras;
 };
 
 // Water, the yard with its sheds and containers, piers and boats, the light, the camera and the music.

@@ -2,6 +2,7 @@
 // carries the fun-mode parking detection (switched off in a drift run), the drift run's scoring (switched
 // off in fun mode) and the fall-out reset.
 #include "content/CarPrefab.h"
+#include "content/scenes/MirrorParts.h"
 #include "content/scenes/parking/ParkingContent.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "content/scenes/waterfront/WaterfrontContent.h"
@@ -25,6 +26,7 @@ void BuildWaterfrontCars(WaterfrontBuild& b) {
         // The drift run's scoring and its collision banking; the scoring switches itself off in fun mode.
         car.root->AddComponent<DriftSystem>();
         car.root->AddComponent<Collision_Drift>();
+        b.mirrorCameras.push_back(AddMirrorCamera(car.root, spec));
         car.root->SetActive(false);
     }
     b.fun->cars = cars;
