@@ -10,6 +10,10 @@
 namespace lw {
 
 void LanguageManager::Awake() {
+    // The newest manager takes over; the one it replaces goes, so a reload of the first scene never leaves
+    // two alive.
+    LanguageManager* previous = Instance.Get();
+    if (previous && previous != this) previous->gameObject().Destroy();
     Instance.Set(this);
 }
 

@@ -16,7 +16,13 @@ std::string AnalyticsManager::LevelName(int level) {
 }
 
 void AnalyticsManager::Awake() {
-    if (!Instance) Instance.Set(this);
+    // One front for the whole run: a copy made by a reload of the first scene removes itself at once, so it
+    // neither stays alive nor starts the services again.
+    if (Instance && Instance.Get() != this) {
+        gameObject().Destroy();
+        return;
+    }
+    Instance.Set(this);
     engine().DontDestroyOnLoad(&gameObject());
 }
 

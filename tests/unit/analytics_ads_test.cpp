@@ -69,13 +69,14 @@ TEST_F(AnalyticsTest, EveryCallBecomesItsFixedEvents) {
                                 }));
 }
 
-TEST_F(AnalyticsTest, TheFrontSurvivesSceneLoadsAndASecondCopyKeepsTheFirstInstance) {
+TEST_F(AnalyticsTest, TheFrontSurvivesSceneLoadsAndASecondCopyRemovesItself) {
     AnalyticsManager* first = manager;
     engine.LoadSceneNow(0);  // the scene with the front loaded again
     engine.Tick(kDt);
     EXPECT_NE(manager, first);
     EXPECT_EQ(AnalyticsManager::Instance.Get(), first);
-    EXPECT_EQ(recorder->initializeCount, 2) << "the new copy initialises the service again";
+    EXPECT_EQ(recorder->initializeCount, 1) << "the copy does not start the services again";
+    EXPECT_EQ(engine.persistent().rootCount(), 1u);
     EXPECT_NE(engine.Find("DontDestroyOnLoad/AnalyticsManager"), nullptr);
 }
 
