@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/TextLimits.h"
 #include "game/shell/SavedKeys.h"
 
 namespace lw {
@@ -171,6 +172,10 @@ bool IsUsableCarName(std::string_view name) {
 
 std::vector<CarSpec> ParseCarCatalogue(std::string_view json, std::string_view fileName, std::string* error) {
     if (error) error->clear();
+    if (std::string refused = CheckTextLimits(json, fileName, kCatalogueLimits); !refused.empty()) {
+        if (error) *error = refused;
+        return {};
+    }
     Json root = Json::parse(json.begin(), json.end(), nullptr, false);
     if (root.is_discarded()) {
         if (error) *error = std::string(fileName) + ": not valid JSON";
@@ -179,6 +184,10 @@ std::vector<CarSpec> ParseCarCatalogue(std::string_view json, std::string_view f
     auto list = root.is_object() ? root.find("cars") : root.end();
     if (!root.is_object() || list == root.end() || !list->is_array() || list->empty()) {
         if (error) *error = std::string(fileName) + ": expected an object with a non-empty \"cars\" array";
+        return {};
+    }
+    if (list->size() > kMaxCars) {
+        if (error) *error = std::string(fileName) + ": more than " + std::to_string(kMaxCars) + " cars";
         return {};
     }
     std::vector<CarSpec> cars;
@@ -199,14 +208,12 @@ std::vector<CarSpec> ParseCarCatalogue(std::string_view json, std::string_view f
 
 std::vector<CarSpec> LoadCarCatalogue(const std::string& path, std::string* error) {
     std::string fileName = path.substr(path.find_last_of('/') + 1);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadLimitedFile(path, kCatalogueLimits, text)) {
         if (error) *error = fileName + ": cannot be read (" + path + ")";
         return {};
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseCarCatalogue(text.str(), fileName, error);
+    return ParseCarCatalogue(text, fileName, error);
 }
 
 std::string CarCataloguePath(const std::string& contentDir) {

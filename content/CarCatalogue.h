@@ -8,7 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/TextLimits.h"
+
 namespace lw {
+
+// What the catalogue file may hold; beyond it the file is refused.
+inline constexpr TextLimits kCatalogueLimits{64 * 1024, 1000};
+inline constexpr std::size_t kMaxCars = 64;
 
 struct CarSpec {
     enum class CarPurchaseType { Money = 0, Gold = 1 };

@@ -6,6 +6,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/TextLimits.h"
+
 namespace lw {
 
 namespace {
@@ -184,10 +186,22 @@ class LineReader {
         float v[5];
         if (!Count(5, 5, "numbers") || !Numbers(1, 5, v)) return;
         if (!Positive(v[3], "length") || !Positive(v[4], "width")) return;
+        if (level_.areas.size() >= kMaxLevelAreas) {
+            if (!tooManyAreas_) Error("more than " + std::to_string(kMaxLevelAreas) + " areas");
+            tooManyAreas_ = true;
+            return;
+        }
         level_.areas.push_back({v[0], v[1], v[2], v[3], v[4], line_});
     }
 
     LevelObject& Add(LevelObjectKind kind, std::string_view tag) {
+        if (level_.objects.size() >= kMaxLevelObjects) {
+            // Read into a spare that is not kept: the level keeps its first objects only.
+            if (!tooManyObjects_) Error("more than " + std::to_string(kMaxLevelObjects) + " objects");
+            tooManyObjects_ = true;
+            spare_ = LevelObject{};
+            return spare_;
+        }
         LevelObject& o = level_.objects.emplace_back();
         o.kind = kind;
         o.tag = std::string(tag);
@@ -298,6 +312,8 @@ class LineReader {
     int line_ = 0;
     bool hasGround_ = false;
     int timeLine_ = 0, spawnLine_ = 0, groundLine_ = 0;
+    bool tooManyObjects_ = false, tooManyAreas_ = false;
+    LevelObject spare_;
 
   public:
     bool hasGround() const { return hasGround_; }
@@ -312,6 +328,11 @@ bool Inside(const LevelData& level, float x, float z) {
 LevelData ParseLevel(std::string_view text, std::string_view fileName, std::vector<std::string>& errors) {
     LevelData level;
     level.fileName = std::string(fileName);
+    if (std::string refused = CheckTextLimits(text, fileName, {kMaxLevelFileBytes, kMaxLevelLineLength});
+        !refused.empty()) {
+        errors.push_back(refused);
+        return level;
+    }
     LineReader reader(level, fileName, errors);
     int lineNumber = 0;
     size_t pos = 0;
@@ -344,16 +365,14 @@ LevelData ParseLevel(std::string_view text, std::string_view fileName, std::vect
 
 LevelData LoadLevelFile(const std::string& path, std::vector<std::string>& errors) {
     std::string fileName = path.substr(path.find_last_of('/') + 1);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadLimitedFile(path, {kMaxLevelFileBytes, kMaxLevelLineLength}, text)) {
         errors.push_back(fileName + ": cannot be read (" + path + ")");
         LevelData empty;
         empty.fileName = fileName;
         return empty;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseLevel(text.str(), fileName, errors);
+    return ParseLevel(text, fileName, errors);
 }
 
 std::vector<LevelData> LoadAllLevels(const std::string& dir, std::vector<std::string>& errors) {

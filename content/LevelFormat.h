@@ -5,6 +5,7 @@
 // yaw of 0 faces +z; a positive yaw turns +z toward +x (forward = (sin yaw, cos yaw) in x/z).
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,12 @@ inline constexpr std::string_view kObstacleTag = "";
 inline constexpr int kLevelCount = 60;
 // Fun-mode puzzles of the "waterfront" scene, under content/levels/fun/.
 inline constexpr int kFunLevelCount = 42;
+
+// What a level file may hold: beyond these the file is refused (the shipped levels stay far below).
+inline constexpr std::size_t kMaxLevelFileBytes = 64 * 1024;
+inline constexpr std::size_t kMaxLevelLineLength = 200;
+inline constexpr std::size_t kMaxLevelObjects = 1000;
+inline constexpr std::size_t kMaxLevelAreas = 16;
 
 enum class LevelObjectKind { Wall, ParkedCar, Cone, Kerb, Line, Prop, Gate };
 
@@ -83,7 +90,9 @@ struct LevelData {
 };
 
 // Parses one level. Problems are appended to `errors` as "file:line: message" (or "file: message" for the
-// whole file); the returned data holds whatever could be read.
+// whole file); the returned data holds whatever could be read. A file over the size or line-length limit
+// is refused whole (nothing read); objects and areas past their limits are refused from the line that
+// goes over.
 LevelData ParseLevel(std::string_view text, std::string_view fileName, std::vector<std::string>& errors);
 
 // Reads and parses one file; a file that cannot be read is an error.

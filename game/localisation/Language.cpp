@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/TextLimits.h"
+
 namespace lw {
 
 const std::vector<LanguageTextField>& LanguageTextFields() {
@@ -131,6 +133,10 @@ bool ParseLanguageJson(std::string_view json, std::string_view fileName, Languag
         if (error) *error = std::string(fileName) + ": " + message;
         return false;
     };
+    if (std::string refused = CheckTextLimits(json, fileName, kLanguageFileLimits); !refused.empty()) {
+        if (error) *error = refused;
+        return false;
+    }
     nlohmann::json root = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (root.is_discarded()) return fail("not valid JSON");
     if (!root.is_object()) return fail("expected an object of texts");
@@ -166,14 +172,12 @@ bool ParseLanguageJson(std::string_view json, std::string_view fileName, Languag
 
 bool LoadLanguageJson(const std::string& path, Language& out, std::string* error) {
     std::string fileName = path.substr(path.find_last_of('/') + 1);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string text;
+    if (!ReadLimitedFile(path, kLanguageFileLimits, text)) {
         if (error) *error = fileName + ": cannot be read (" + path + ")";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!ParseLanguageJson(text.str(), fileName, out, error)) return false;
+    if (!ParseLanguageJson(text, fileName, out, error)) return false;
     out.name = fileName.substr(0, fileName.find('.'));
     return true;
 }

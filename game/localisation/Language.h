@@ -7,7 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/TextLimits.h"
+
 namespace lw {
+
+// What a language file may hold; beyond it the file is refused.
+inline constexpr TextLimits kLanguageFileLimits{64 * 1024, 2000};
 
 struct Language {
     // The table's name, which is its language code ("ENG", "TUR", ...).
