@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkidMarks.h"
+#include "game/guidance/Meshdeactive.h"
 #include "vehicle/CarController.h"
 
 namespace lw {
@@ -112,6 +113,20 @@ CarLook BuildCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& b
         wheel->AddComponent<MeshRenderer>(MeshKind::Wheel, Vec3{tuning.wheelWidth, d, d}, tyre);
         look.wheels[i] = wheel;
     }
+
+    // Two stop lamps at the back of the lower body: dark red glass that glows while braking.
+    look.stoplamp = MakeMaterial({0.32f, 0.04f, 0.04f, 1});
+    look.stoplamp->name = spec.name + "StopLamp";
+    look.stoplamp->glossiness = 0.9f;
+    look.stoplamp->emissionColor = {1.0f, 0.08f, 0.05f, 1};
+    const Vec3 lampSize{tuning.width * 0.2f, lowerHeight * 0.2f, 0.06f};
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* lamp = root->CreateChild(side < 0 ? "stopLampL" : "stopLampR");
+        lamp->transform.localPosition = {side * tuning.width * 0.33f,
+                                         tuning.groundClearance + lowerHeight * 0.72f,
+                                         -tuning.length * 0.5f + 0.02f};
+        lamp->AddComponent<MeshRenderer>(MeshKind::Box, lampSize, look.stoplamp)->castShadows = false;
+    }
     return look;
 }
 
@@ -142,9 +157,16 @@ CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent) {
     car.bodyMaterial = CarBodyMaterial(spec);
     CarLook look = BuildCarLook(car.root, spec, car.bodyMaterial);
     car.bodyObject = look.body;
+    car.root->AddComponent<Meshdeactive>()->stoplamp = look.stoplamp;
     for (int i = 0; i < CarController::kWheels; ++i)
         car.controller->wheelVisuals[static_cast<size_t>(i)] = look.wheels[i];
     return car;
+}
+
+void ConnectBrakeLamps(Scene& scene, ControlButton* brakeButton) {
+    std::vector<Meshdeactive*> lamps;
+    for (const auto& root : scene.roots()) root->GetComponentsInChildren<Meshdeactive>(lamps, true);
+    for (Meshdeactive* m : lamps) m->brakebutton = brakeButton;
 }
 
 }  // namespace lw

@@ -9,6 +9,7 @@
 namespace lw {
 
 class CarController;
+class ControlButton;
 class GameObject;
 class Rigidbody;
 class Scene;
@@ -35,7 +36,12 @@ struct CarLook {
     GameObject* body = nullptr;
     GameObject* cabin = nullptr;
     GameObject* wheels[4] = {};
+    MaterialPtr stoplamp;  // the two stop lamps ("stopLampL", "stopLampR"), dark until braking
 };
 CarLook BuildCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& bodyMaterial);
+
+// Every car of the scene lights its stop lamps from `brakeButton` (a car built by BuildCar carries its
+// brake-light component).
+void ConnectBrakeLamps(Scene& scene, ControlButton* brakeButton);
 
 }  // namespace lw

@@ -14,6 +14,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/guidance/MoreRewardAnim.h"
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/RewardDispatcher.h"
 #include "parking_scene_fixture.h"
@@ -22,6 +23,8 @@ namespace lw::testing {
 namespace {
 
 constexpr int kGaps[] = {0, 1, 3, 8};
+// The more-reward button of a completed screen appears 0.8 s after the screen opens.
+constexpr float kRewardButtonShows = MoreRewardAnim::kShowDelaySeconds + 0.05f;
 
 // A tap the player makes: taken only when the button could be tapped (active, interactable, not behind a
 // group that lets touches through). Returns whether it was taken.
@@ -122,7 +125,7 @@ TEST_P(LevelPayments, TheTripleRewardPaysOnce) {
     Prefs::SetInt("Level5 cost", 1500);
     Load(5);
     ui()->LevelCompleted();
-    Frames(1);
+    Seconds(kRewardButtonShows);
     const std::string x3 = "**/x3MoreRewardButton";
     ASSERT_TRUE(PlayerTap(engine(), x3));
     Frames(GetParam());
@@ -143,7 +146,7 @@ TEST_F(UnpaidVideo, TheTripleRewardButtonComesBackAfterAFailedVideo) {
     Prefs::SetInt("Level5 cost", 1500);
     Load(5);
     ui()->LevelCompleted();
-    Frames(1);
+    Seconds(kRewardButtonShows);
     ASSERT_TRUE(PlayerTap(engine(), "**/x3MoreRewardButton"));
     Frames(2);
     EXPECT_TRUE(PlayerTap(engine(), "**/x3MoreRewardButton"));

@@ -17,6 +17,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/garage/CarSelection.h"
+#include "game/guidance/Arrow_MainMenu.h"
+#include "game/guidance/Highlighter.h"
+#include "game/guidance/MessageBox.h"
+#include "game/guidance/PlusIconPointer.h"
 #include "game/guidance/TipsDisplayer.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageElements_MainMenu.h"
@@ -41,12 +45,18 @@ void BuildMainPage(MenuBuild& m) {
     m.labels->stayHome =
         Label(content, "stayHome", m.lang.stayHome, at::kTop, {0, -345}, {800, 60}, 38, {1, 1, 1, 0.8f});
 
+    Image* glow =
+        Panel(content, "driveHighlighter", at::kCenter, {0, 10}, {700, 280}, {0.45f, 0.95f, 0.55f, 0.55f});
+    glow->raycastTarget = false;
+    glow->gameObject().AddComponent<CanvasGroup>();
+    glow->gameObject().AddComponent<Highlighter>();
     Button* drive = MakeButton(content, "driveButton", at::kCenter, {0, 10}, {640, 220}, colors::kGreen,
                                m.lang.drive, 90);
     m.labels->drive = ButtonText(drive);
     BindMenuChange(m, drive, "modeselectionmenu", "mainmenu", "ModeSelectionMenu");
     m.tutorial->arrow =
         &Icon(content, "arrow", "ui_arrow", at::kCenter, {-430, 10}, 130, colors::kYellow)->gameObject();
+    m.tutorial->arrow->AddComponent<Arrow_MainMenu>()->moveY = 40;
 
     Button* garage = MakeButton(content, "garageButton", at::kCenter, {-470, -300}, {420, 140},
                                 colors::kOrange, m.lang.garage, 54);
@@ -70,8 +80,14 @@ void BuildMainPage(MenuBuild& m) {
                                colors::kPurple, m.lang.dailyRewards, 34);
     m.labels->dailyRewards = ButtonText(daily);
     BindMenuChange(m, daily, "dailyrewardsmenu", "mainmenu", "DailyRewardsMenu");
-    m.labels->getYourRewards = Label(content, "getYourRewards", m.lang.getYourReward, at::kLeft, {230, 115},
-                                     {420, 60}, 32, colors::kYellow, TextAlignment::MiddleCenter, true);
+    // The call to the rewards sits in a bubble that settles to half its strength after a few seconds.
+    Image* bubble =
+        Panel(content, "rewardsMessageBox", at::kLeft, {230, 115}, {430, 64}, colors::kPanelLight);
+    bubble->raycastTarget = false;
+    m.labels->getYourRewards =
+        Label(&bubble->gameObject(), "getYourRewards", m.lang.getYourReward, at::kCenter, {0, 0}, {420, 60},
+              32, colors::kYellow, TextAlignment::MiddleCenter, true);
+    bubble->gameObject().AddComponent<MessageBox>();
     Button* free = MakeButton(content, "freeRewardsButton", at::kLeft, {230, 20}, {360, 130}, colors::kOrange,
                               m.lang.freeRewards, 34);
     m.labels->freeRewards = ButtonText(free);
@@ -142,6 +158,16 @@ void BuildTopBar(MenuBuild& m) {
         floating->color.a = 0;
         wallet.*p.floating = floating;
     }
+    // The "+" beside the gold figure, placed for a balance of three, four or five digits.
+    Image* plus =
+        Icon(bar->FindChild("goldPanel"), "plusIcon", "ui_circle", at::kCenter, {108, 0}, 40, colors::kGreen);
+    Label(&plus->gameObject(), "plus", "+", at::kCenter, {0, 2}, {40, 40}, 36, colors::kWhite,
+          TextAlignment::MiddleCenter, true);
+    auto* pointer = plus->gameObject().AddComponent<PlusIconPointer>();
+    pointer->threeDecimalPosition = 108;
+    pointer->fourDecimalPosition = 132;
+    pointer->fiveDecimalPosition = 150;
+    pointer->yPosition = 0;
 
     // The +N / -N labels pop up under their figure and fade.
     auto* animator = bar->AddComponent<Animator>();

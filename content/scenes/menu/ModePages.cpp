@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/guidance/NowAvailable.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageElements_MainMenu.h"
 #include "game/menus/FunModeLevels.h"
@@ -90,6 +91,11 @@ void BuildModeSelection(MenuBuild& m) {
     levels->toUnlockFunMode = UnlockBadge(&fun.button->gameObject(), "toUnlockFunMode", m.lang,
                                           FormatGrouped(levels->funModePrice), "ui_coin");
     fun.button->onClick.Add([levels] { levels->SelectMode("FunMode"); });
+    // "NEW!" blinks on the card until fun mode is bought.
+    Label(&fun.button->gameObject(), "newBadge", m.lang.neww, at::kTopRight, {-70, 14}, {170, 56}, 38,
+          colors::kYellow, TextAlignment::MiddleCenter, true)
+        ->gameObject()
+        .AddComponent<NowAvailable>();
 
     Card drift = ModeCard(page, "driftModeButton", 230, colors::kOrange, m.lang.parkourMode);
     m.labels->parkourMode = drift.title;

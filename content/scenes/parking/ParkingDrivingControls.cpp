@@ -1,6 +1,7 @@
 // The on-screen driving controls: steering (wheel or left/right buttons, by the control type), pedals,
 // handbrake, the gear selector (a vertical scroll bar, reverse at the bottom, neutral in the middle, drive
 // at the top) and the pause button.
+#include "content/CarPrefab.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ConsoleDriveBridge.h"
 #include "content/scenes/parking/ParkingHud.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "game/guidance/GearAnimation.h"
 #include "game/parking/LevelController.h"
 #include "game/parking/UIController.h"
 #include "vehicle/ControlButton.h"
@@ -78,6 +80,8 @@ void BuildDrivingControls(ParkingHudContext& c) {
     controls->gearSelector = &gear->value;
     controls->gearValue = gear->value;
     c.level->gearBox = gear;
+    track->gameObject().AddComponent<GearAnimation>()->highlightedColor = {0.55f, 0.48f, 0.22f, 1};
+    ConnectBrakeLamps(*c.scene, controls->brakeButton);
 
     // Pause at the top right.
     Button* pause = MakeButton(canvas, "pauseButton", at::kTopRight, {-90, -72}, {112, 112}, colors::kPill);

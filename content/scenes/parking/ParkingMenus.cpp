@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/garage/TestDrive_Timer.h"
+#include "game/guidance/PointFinger.h"
 #include "game/guidance/TipsDisplayer.h"
 #include "game/guidance/Tutorial.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
@@ -156,6 +157,14 @@ void BuildTutorial(ParkingHudContext& c, TutorialGasWatcher* watcher) {
         Icon(root, "fingerPointer", "ui_circle", at::kBottomLeft, {270, 400}, 70, {1, 1, 1, 0.8f});
     Image* slider =
         Icon(root, "slider", "ui_round", at::kBottomRight, {-95, 720}, 130, {1, 0.8f, 0.2f, 0.35f});
+    // A fingertip swipes up over the wheel again and again; the gear slot fills from the bottom.
+    Image* tip =
+        Icon(&finger->gameObject(), "swipeFinger", "ui_circle", at::kCenter, {0, -20}, 40, colors::kWhite);
+    tip->gameObject().AddComponent<PointFinger>()->moveY = 70;
+    slider->type = ImageType::Filled;
+    slider->fillMethod = FillMethod::Vertical;
+    slider->fillAmount = 0;
+    slider->gameObject().AddComponent<PointFinger>();
     tutorial->popUps = {pop0, pop1};
     tutorial->extraArrow = &extra->gameObject();
     tutorial->fingerPointer = &finger->gameObject();

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/guidance/MoreRewardAnim.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
 #include "game/parking/UIController.h"
 
@@ -59,6 +60,7 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     x3->oncePerOpening = true;
     x3->onClick.Add([&ui] { ui.x3MoreReward(); });
     ui.x3MoreRewardButton = x3o;
+    x3o->AddComponent<MoreRewardAnim>();
 
     Button* menuLC = LabelledButton(p, "mainMenuButton_LC", at::kCenter, {-350, -145}, {320, 96},
                                     colors::kGrey, "mainMenuLC", 40);

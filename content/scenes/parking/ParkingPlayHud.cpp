@@ -11,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/guidance/GearArrowAnim.h"
+#include "game/guidance/GearPopUp.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
 #include "game/parking/DisplayCrash.h"
 #include "game/parking/DisplayParkingLot.h"
@@ -103,7 +105,16 @@ void BuildPlayHud(ParkingHudContext& c) {
     // The hint arrow points at the gear selector (right edge, above the pedals).
     Image* arrow = Icon(hud, "arrow", "ui_arrow", at::kBottomRight, {-250, 720}, 120, colors::kYellow);
     ui.arrow = &arrow->gameObject();
+    ui.arrow->AddComponent<GearArrowAnim>()->moveX = -215;
     ui.arrow->SetActive(false);
+
+    // In the first levels a pop-up above the gear selector recalls that N finishes a parking.
+    Image* popUp = Panel(hud, "gearPopUp", at::kBottomRight, {-335, 850}, {190, 92}, colors::kGreen);
+    popUp->raycastTarget = false;
+    Icon(&popUp->gameObject(), "gearIcon", "ui_gear", at::kLeft, {46, 0}, 64);
+    Label(&popUp->gameObject(), "neutralMark", "N", at::kCenter, {34, 0}, {100, 92}, 56, colors::kWhite,
+          TextAlignment::MiddleCenter, true);
+    popUp->gameObject().AddComponent<GearPopUp>();
 
     // Development lines at the bottom edge: kept up to date for tests and tools, but drawn fully
     // transparent so the player never sees them over the driving view.

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/drift/DriftUIManager.h"
+#include "game/guidance/MoreRewardAnim.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageElements_DriftMode.h"
 #include "game/localisation/LanguageManager.h"
@@ -58,6 +59,7 @@ void BuildFunCompletedScreen(WaterfrontBuild& b) {
     Icon(x3o, "coinIcon", "ui_coin", at::kRight, {-48, 0}, 56);
     x3->onClick.Add([&fun] { fun.x3MoreReward(); });
     fun.x3MoreRewardButton = x3o;
+    x3o->AddComponent<MoreRewardAnim>();
 
     Button* menu = LabelledButton(p, "mainMenuButton_LC", at::kCenter, {-350, -145}, {320, 96}, colors::kGrey,
                                   "mainMenuLC", 40);

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "game/drift/DriftModeController.h"
+#include "game/guidance/WaterAnimation.h"
 #include "game/menus/FunModeController.h"
 #include "vehicle/CarCamera.h"
 
@@ -55,6 +56,7 @@ void BuildWaterAndYard(GameObject* harbour) {
     water->transform.localPosition = {0, kWaterY, 60};
     auto waterLook = Paint({0.16f, 0.42f, 0.58f, 1}, 0.9f, "water", {30, 30});
     water->AddComponent<MeshRenderer>(MeshKind::Water, Vec3{700, 1, 560}, waterLook)->castShadows = false;
+    water->AddComponent<WaterAnimation>()->animRate = {0.012f, 0.02f};
 
     // The sea bed, deep under the water, so nothing falls for ever.
     GameObject* bed = harbour->CreateChild("seaBed");

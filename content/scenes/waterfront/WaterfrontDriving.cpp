@@ -4,6 +4,7 @@
 // reset and engine buttons, the parking signs and the hint arrow.
 #include <string>
 
+#include "content/CarPrefab.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ConsoleDriveBridge.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
@@ -106,6 +107,7 @@ void BuildWaterfrontDriving(WaterfrontBuild& b) {
     controls->handbrakeButton = Pedal(canvas, "handbrakeButton", "ui_handbrake", {-600, 140}, {140, 140});
 
     fun.gearBox = GearSelector(canvas, controls);
+    ConnectBrakeLamps(*b.scene, controls->brakeButton);
 
     // Pause at the top right; reset and the engine button beside it.
     Button* pause = MakeButton(canvas, "pauseButton", at::kTopRight, {-90, -72}, {112, 112}, colors::kPill);
