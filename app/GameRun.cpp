@@ -22,6 +22,8 @@
 #include "engine/prefs/PrefsStore.h"
 #include "game/shell/GameConsole.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "vehicle/ConsoleDriveInput.h"
+#include "vehicle/VehicleSettings.h"
 
 #ifndef LW_CONTENT_DIR
 #define LW_CONTENT_DIR "content"
@@ -44,6 +46,14 @@ class HttpPoller final : public FrameService {
 int Fail(const std::string& message) {
     std::cerr << "lotwright: " << message << '\n';
     return 2;
+}
+
+// What a new launch of the process would start with: the driving inputs a script held, the vehicle
+// settings the last run chose and the random streams.
+void ResetProcessState(const GameOptions& g) {
+    ConsoleDriveInput::Get().Reset();
+    VehicleSettings::ResetShared();
+    Tweens::SeedRandom(g.seed);
 }
 
 uint64_t DrawSeed() {
@@ -96,7 +106,10 @@ int RunGame(AppOptions& options) {
     HttpPoller poller(http);
 
     int code = 0;
-    {
+    std::unique_ptr<Console> console;
+    // One run of the game; a script's "restart" or "kill" ends it and asks for another on the same save.
+    auto runOnce = [&](bool first) {
+        Console::Relaunch relaunch = Console::Relaunch::None;
         Engine engine;
         PhysicsWorld physics(engine);
         // The console's "place" stops a body and puts it at the new pose (game code may install its own).
@@ -117,16 +130,18 @@ int RunGame(AppOptions& options) {
                         std::to_string(engine.sceneCount()) + " scenes (0.." +
                         std::to_string(engine.sceneCount() - 1) + ")");
         } else {
-            std::unique_ptr<Console> console;
-            if (!scriptName.empty()) {
+            if (first && !scriptName.empty()) {
                 console = std::make_unique<Console>(engine, scriptName);
                 console->SetHttpClient(&http);
+                console->AllowRelaunch(true);
                 if (options.script == "-") {
                     console->SetLineSource(
                         [](std::string& line) { return static_cast<bool>(std::getline(std::cin, line)); });
                 } else {
                     console->LoadScript(scriptText);
                 }
+            } else if (console) {
+                console->Rebind(engine);
             }
             if (console && console->finished()) {
                 code = console->exitCode();  // a bad line: nothing runs
@@ -140,12 +155,30 @@ int RunGame(AppOptions& options) {
                 } else {
                     code = RunWindowGame(engine, options, console.get(), http);
                 }
+                if (console) relaunch = console->relaunch();
             }
-            if (console && !console->message().empty()) std::cerr << console->message() << '\n';
+            if (console && console->finished() && !console->message().empty())
+                std::cerr << console->message() << '\n';
         }
-        engine.Shutdown();  // commits the saved data
+        // A kill ends without the final commit: what the frame wrote after the last commit is lost.
+        if (relaunch != Console::Relaunch::Kill) engine.Shutdown();  // commits the saved data
         engine.RemoveService(&poller);
         ConsoleHooks::Reset();
+        return relaunch;
+    };
+    for (bool first = true;; first = false) {
+        Console::Relaunch relaunch = runOnce(first);
+        if (relaunch == Console::Relaunch::None) break;
+        // Start again as a new launch would: the save file read back (as it was committed, or as the kill
+        // left it) and the process-wide state of the last run gone.
+        if (relaunch == Console::Relaunch::Kill)
+            store.Abandon();
+        else
+            store.Close();
+        store.Open(g.dataDir);
+        ResetProcessState(g);
+        Log::Info(relaunch == Console::Relaunch::Kill ? "Console: the game was killed and starts again"
+                                                      : "Console: the game restarts");
     }
     Prefs::Use(nullptr);
     store.Close();

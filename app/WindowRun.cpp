@@ -104,6 +104,7 @@ int RunWindowGame(Engine& engine, const AppOptions& options, Console* script, Ht
         typed.BeforeFrame();
         if (!script) return true;
         if (script->Advance()) return true;
+        if (script->relaunch() != Console::Relaunch::None) return false;  // the game ends and starts again
         if (!ending) {
             ending = true;
             return true;
@@ -117,7 +118,8 @@ int RunWindowGame(Engine& engine, const AppOptions& options, Console* script, Ht
     };
     int code = RunWindowed(engine, w);
     Haptics::SetBackend(nullptr);
-    if (script && !script->finished()) script->Stop(0);  // the player closed the window
+    // The player closed the window (unless the script asked for the game to start again).
+    if (script && !script->finished() && script->relaunch() == Console::Relaunch::None) script->Stop(0);
     return script && script->exitCode() != 0 ? script->exitCode() : code;
 }
 

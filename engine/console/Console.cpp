@@ -8,7 +8,7 @@
 namespace lw {
 
 Console::Console(Engine& engine, std::string scriptName)
-    : engine_(engine), scriptName_(std::move(scriptName)), out_(&std::cout) {}
+    : engine_(&engine), scriptName_(std::move(scriptName)), out_(&std::cout) {}
 
 bool Console::AddLine(std::string_view text, int number) {
     if (finished_) return false;
@@ -52,7 +52,7 @@ void Console::Fail(int exitCode, const std::string& what) {
 }
 
 GameObject* Console::Require(const std::string& path) {
-    GameObject* o = engine_.Find(path);
+    GameObject* o = engine_->Find(path);
     if (!o) Fail(2, "no object at " + QuoteConsoleArgument(path));
     return o;
 }
@@ -87,8 +87,20 @@ bool Console::NextLine(Line& out) {
     return true;
 }
 
+void Console::RequestRelaunch(Relaunch kind) {
+    relaunch_ = kind;
+    wait_ = nullptr;
+}
+
+void Console::Rebind(Engine& engine) {
+    engine_ = &engine;
+    relaunch_ = Relaunch::None;
+    pointerTarget_.Reset();
+}
+
 bool Console::Advance() {
     while (!finished_) {
+        if (relaunch_ != Relaunch::None) return false;
         if (wait_) return true;
         Line line;
         if (!NextLine(line)) {

@@ -66,8 +66,20 @@ class Console {
     // Ends the console (the game quit, the window closed).
     void Stop(int exitCode, std::string message = {});
 
+    // "restart" and "kill": the script asks for the game to end and start again on the same save. The run
+    // loop sees relaunch() after Advance() answered false (the console has not finished), ends the game
+    // (committing the saved data for Restart, not for Kill), builds it anew, calls Rebind() with the new
+    // engine and goes on with the same console. Only a run that can do that allows it.
+    enum class Relaunch { None, Restart, Kill };
+    void AllowRelaunch(bool allow) { relaunchAllowed_ = allow; }
+    bool relaunchAllowed() const { return relaunchAllowed_; }
+    void RequestRelaunch(Relaunch kind);
+    Relaunch relaunch() const { return relaunch_; }
+    // The game has started again: commands from here on run against `engine`.
+    void Rebind(Engine& engine);
+
     // --- For the commands ---------------------------------------------------------------------------
-    Engine& engine() { return engine_; }
+    Engine& engine() { return *engine_; }
     std::ostream& out() { return *out_; }
     HttpClient* http() { return http_; }
     const std::string& scriptName() const { return scriptName_; }
@@ -93,7 +105,7 @@ class Console {
     };
     bool NextLine(Line& out);
 
-    Engine& engine_;
+    Engine* engine_;
     std::string scriptName_;
     std::deque<Line> queue_;
     std::function<bool(std::string&)> source_;
@@ -103,6 +115,8 @@ class Console {
     HttpClient* http_ = nullptr;
     std::function<bool(Console&)> wait_;
     Handle<GameObject> pointerTarget_;
+    bool relaunchAllowed_ = false;
+    Relaunch relaunch_ = Relaunch::None;
     bool finished_ = false;
     int exitCode_ = 0;
     std::string message_;

@@ -60,7 +60,7 @@ CompareOp ConsoleArgs::Op() {
     std::string t = Text();
     if (!ok_) return CompareOp::Equal;
     if (auto op = CompareOpFromName(t)) return *op;
-    Fail("\"" + t + "\" is not one of < <= > >= ==");
+    Fail("\"" + t + "\" is not one of < <= > >= == !=");
     return CompareOp::Equal;
 }
 

@@ -56,7 +56,7 @@ class ConsoleArgs {
                 double hi = std::numeric_limits<double>::infinity());
     // One of two words.
     bool Bool(const char* trueWord, const char* falseWord);
-    // One of `< <= > >= ==`.
+    // One of `< <= > >= == !=`.
     CompareOp Op();
     // One of the given words; returns its index.
     size_t Choice(const char* what, std::initializer_list<std::string_view> words);

@@ -31,7 +31,7 @@ std::string FormatConsoleNumber(double v) {
 namespace {
 constexpr std::pair<CompareOp, std::string_view> kOps[] = {
     {CompareOp::Less, "<"},          {CompareOp::LessEqual, "<="}, {CompareOp::Greater, ">"},
-    {CompareOp::GreaterEqual, ">="}, {CompareOp::Equal, "=="},
+    {CompareOp::GreaterEqual, ">="}, {CompareOp::Equal, "=="},     {CompareOp::NotEqual, "!="},
 };
 }  // namespace
 
@@ -59,6 +59,8 @@ bool CompareConsoleNumbers(double a, CompareOp op, double b) {
             return a >= b;
         case CompareOp::Equal:
             return std::fabs(a - b) <= 1e-4 * std::max(1.0, std::fabs(b));
+        case CompareOp::NotEqual:
+            return !CompareConsoleNumbers(a, CompareOp::Equal, b);
     }
     return false;
 }

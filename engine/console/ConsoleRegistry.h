@@ -94,5 +94,7 @@ ConsoleCheck ObjectCheck(std::string path, std::function<PredicateOutcome(Engine
 // The engine's own commands and predicates (registered with the registry's first use).
 void RegisterEngineConsoleCommands();
 void RegisterEngineConsolePredicates();
+void RegisterWidgetConsolePredicates();
+void RegisterFieldConsolePredicate();
 
 }  // namespace lw

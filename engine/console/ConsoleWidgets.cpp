@@ -1,6 +1,7 @@
 #include "engine/console/ConsoleWidgets.h"
 
 #include "engine/console/ConsoleNumbers.h"
+#include "engine/console/ConsolePrinter.h"
 #include "engine/console/ConsoleTokenizer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -74,18 +75,51 @@ std::optional<bool> ConsoleWidgets::Interactable(const GameObject& o) {
     return std::nullopt;
 }
 
-ConsoleWidgets::TapResult ConsoleWidgets::Tap(GameObject& o) {
-    // What the tap reaches: the object's own control, else the first pointer handler at or above it.
-    auto* selectable = o.GetComponent<Selectable>();
+namespace {
+
+// The control a tap on the object reaches (its own, else the first pointer handler at or above it).
+PointerHandler* TapTarget(GameObject& o, Selectable*& selectable) {
+    selectable = o.GetComponent<Selectable>();
     PointerHandler* handler = selectable ? selectable : HandlerAtOrAbove(o);
-    if (!handler) return TapResult::NoButton;
     if (!selectable) selectable = dynamic_cast<Selectable*>(handler);
+    return handler;
+}
+
+bool StateAllowsTap(GameObject& o, Selectable* selectable) {
+    return selectable ? selectable->CanBeTapped() : o.activeInHierarchy() && CanvasGroup::BlocksRaycastsAt(o);
+}
+
+// Whether a touch at the centre of the object's rectangle would land on something other than `handler`
+// (`cover` is then what it lands on, or nullptr when nothing takes it). Where no hit test can be made (no
+// event system, no rectangle) nothing covers the object.
+bool CoveredAt(GameObject& o, PointerHandler* handler, GameObject*& cover) {
+    cover = nullptr;
+    EventSystem* events = EventSystem::current();
+    auto* rt = o.GetComponent<RectTransform>();
+    if (!events || !rt) return false;
+    GameObject* hit = events->Raycast(rt->WorldRect().center());
+    PointerHandler* reached = hit ? HandlerAtOrAbove(*hit) : nullptr;
+    if (reached && reached == handler) return false;
+    cover = hit;
+    return true;
+}
+
+}  // namespace
+
+ConsoleWidgets::TapOutcome ConsoleWidgets::Tap(GameObject& o, bool hitTest) {
+    Selectable* selectable = nullptr;
+    PointerHandler* handler = TapTarget(o, selectable);
+    if (!handler) return {TapResult::NoButton};
+    if (hitTest && StateAllowsTap(o, selectable)) {
+        GameObject* cover = nullptr;
+        if (CoveredAt(o, handler, cover)) return {TapResult::Covered, cover};
+    }
     if (EventSystem* events = EventSystem::current()) {
-        if (events->TapObject(&o)) return TapResult::Tapped;
+        if (events->TapObject(&o)) return {TapResult::Tapped};
     } else if (selectable) {
         if (selectable->CanBeTapped()) {
             selectable->OnTap();
-            return TapResult::Tapped;
+            return {TapResult::Tapped};
         }
     } else if (o.activeInHierarchy() && CanvasGroup::BlocksRaycastsAt(o)) {
         // No event system in the scene: the press, release and click go to the handler directly.
@@ -93,13 +127,45 @@ ConsoleWidgets::TapResult ConsoleWidgets::Tap(GameObject& o) {
         handler->OnPointerDown(e);
         handler->OnPointerUp(e);
         handler->OnPointerClick(e);
-        return TapResult::Tapped;
+        return {TapResult::Tapped};
     }
     // Why the player could not have tapped it.
     if (!o.activeInHierarchy() || (selectable && !selectable->isActiveAndEnabled()))
-        return TapResult::Inactive;
-    if (selectable && !selectable->IsInteractable()) return TapResult::NotInteractable;
-    return TapResult::Blocked;
+        return {TapResult::Inactive};
+    if (selectable && !selectable->IsInteractable()) return {TapResult::NotInteractable};
+    return {TapResult::Blocked};
+}
+
+ConsoleWidgets::Tappability ConsoleWidgets::CheckTappable(GameObject& o) {
+    Selectable* selectable = nullptr;
+    PointerHandler* handler = TapTarget(o, selectable);
+    Tappability t;
+    if (!handler) {
+        t.noControl = true;
+        return t;
+    }
+    if (!o.activeInHierarchy() || (selectable && !selectable->isActiveAndEnabled())) {
+        t.reason = "not active";
+    } else if (selectable && !selectable->IsInteractable()) {
+        t.reason = "not interactable";
+    } else if (!CanvasGroup::BlocksRaycastsAt(o)) {
+        t.reason = "a canvas group blocks it";
+    } else if (o.GetComponent<RectTransform>() && !Canvas::IsShownBy(o)) {
+        t.reason = "no enabled canvas shows it";
+    } else if (DrawnAlpha(o) <= 0.0f) {
+        t.reason = "fully transparent";
+    } else if (GameObject* cover = nullptr; CoveredAt(o, handler, cover)) {
+        t.reason = cover ? "covered by " + QuoteConsoleArgument(ObjectPath(*cover))
+                         : "nothing at its centre takes a touch";
+    } else {
+        t.tappable = true;
+    }
+    return t;
+}
+
+float ConsoleWidgets::DrawnAlpha(const GameObject& o) {
+    if (auto* g = o.GetComponent<Graphic>()) return g->EffectiveAlpha();
+    return CanvasGroup::AlphaOf(o);
 }
 
 void ConsoleWidgets::PointerEnter(GameObject& o) {

@@ -23,10 +23,30 @@ class ConsoleWidgets {
     // The object's Button (or other selectable widget) is interactable.
     static std::optional<bool> Interactable(const GameObject& o);
 
-    enum class TapResult { Tapped, NoButton, Inactive, NotInteractable, Blocked };
+    enum class TapResult { Tapped, NoButton, Inactive, NotInteractable, Blocked, Covered };
+    struct TapOutcome {
+        TapResult result = TapResult::Tapped;
+        // For Covered: what a touch at the object's centre lands on (nullptr: nothing takes it there).
+        GameObject* cover = nullptr;
+    };
     // Taps the object's Button as a player would: only an active, interactable button that no canvas group
-    // blocks is clicked.
-    static TapResult Tap(GameObject& o);
+    // blocks is clicked. With `hitTest` (the console's "tap"), the touch must also land on it: when the
+    // scene has an event system and the object a rectangle, whatever takes a touch at the rectangle's centre
+    // must be the object's own control; otherwise the tap is refused as Covered. Without (the console's
+    // "tap!"), the control is clicked wherever it is.
+    static TapOutcome Tap(GameObject& o, bool hitTest);
+
+    // Whether a player could tap the object now, and if not why ("covered by Canvas/panel", "not
+    // interactable", "not active", "fully transparent", "a canvas group blocks it").
+    struct Tappability {
+        bool tappable = false;
+        bool noControl = false;  // nothing on or above the object takes a touch
+        std::string reason;
+    };
+    static Tappability CheckTappable(GameObject& o);
+    // The drawn alpha of the object's Text or Image (colour alpha times the canvas groups above), else the
+    // alpha of its canvas groups.
+    static float DrawnAlpha(const GameObject& o);
 
     // Pointer entering / leaving the object, as the event system reports it to the first pointer handler at
     // or above the object (directly to that handler when the scene has no event system).

@@ -8,7 +8,9 @@
 #include "engine/console/ConsoleRegistry.h"
 #include "engine/console/ConsoleTokenizer.h"
 #include "engine/console/ConsoleWidgets.h"
+#include "engine/core/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/prefs/Prefs.h"
@@ -24,11 +26,12 @@ PrefsStore& Store(Engine& engine) {
     return engine.prefs() ? *engine.prefs() : Prefs::Store();
 }
 
-void Tap(Console& c, const std::string& path) {
+void Tap(Console& c, const std::string& path, bool hitTest) {
     GameObject* o = c.Require(path);
     if (!o) return;
     std::string who = QuoteConsoleArgument(path);
-    switch (ConsoleWidgets::Tap(*o)) {
+    ConsoleWidgets::TapOutcome outcome = ConsoleWidgets::Tap(*o, hitTest);
+    switch (outcome.result) {
         case ConsoleWidgets::TapResult::Tapped:
             return;
         case ConsoleWidgets::TapResult::NoButton:
@@ -42,6 +45,11 @@ void Tap(Console& c, const std::string& path) {
             return;
         case ConsoleWidgets::TapResult::Blocked:
             c.Fail(1, "cannot tap " + who + ": a canvas group blocks it");
+            return;
+        case ConsoleWidgets::TapResult::Covered:
+            c.Fail(1, "cannot tap " + who + ": " +
+                          (outcome.cover ? "covered by " + QuoteConsoleArgument(ObjectPath(*outcome.cover))
+                                         : std::string("nothing at its centre takes a touch")));
             return;
     }
 }
@@ -114,6 +122,15 @@ void Until(Console& c, ConsoleCheck check, double timeout) {
         }
         return false;
     });
+}
+
+void ClearAnimatorHistories(GameObject& o) {
+    if (auto* animator = o.GetComponent<Animator>()) animator->ClearHistory();
+    for (size_t i = 0; i < o.childCount(); ++i) ClearAnimatorHistories(*o.child(i));
+}
+void ClearAnimatorHistories(Engine& engine) {
+    for (Scene* scene : {&engine.scene(), &engine.persistent()})
+        for (size_t i = 0; i < scene->rootCount(); ++i) ClearAnimatorHistories(*scene->root(i));
 }
 
 void RegisterFlow() {
@@ -201,12 +218,23 @@ void RegisterFlow() {
 void RegisterInput() {
     ConsoleRegistry::AddCommand(
         "tap", "tap PATH",
-        "a player's tap on the object's button: fails (exit 1) unless it is active in the hierarchy, "
-        "interactable, not behind a canvas group that lets touches through, and under an enabled canvas",
+        "a player's tap at the centre of the object's button: fails (exit 1) unless it is active in the "
+        "hierarchy, interactable, not behind a canvas group that lets touches through, under an enabled "
+        "canvas, and what takes a touch at its centre is the button itself (else the message names the "
+        "cover)",
         [](ConsoleArgs& a) -> ConsoleAction {
             a.Count(1);
             std::string path = a.Path();
-            return [path](Console& c) { Tap(c, path); };
+            return [path](Console& c) { Tap(c, path, true); };
+        });
+    ConsoleRegistry::AddCommand(
+        "tap!", "tap! PATH",
+        "taps the object's button as tap does, but wherever it is: another element covering it does not stop "
+        "the tap",
+        [](ConsoleArgs& a) -> ConsoleAction {
+            a.Count(1);
+            std::string path = a.Path();
+            return [path](Console& c) { Tap(c, path, false); };
         });
     ConsoleRegistry::AddCommand(
         "key", "key NAME",
@@ -334,16 +362,58 @@ void RegisterWorld() {
                                         c.engine().app.clockOffset += std::chrono::seconds(s);
                                     };
                                 });
-    ConsoleRegistry::AddCommand("log", "log clear", "forgets the captured log lines and analytics events",
+    ConsoleRegistry::AddCommand(
+        "log", "log clear",
+        "forgets the captured log lines, the analytics events and the animators' triggers",
+        [](ConsoleArgs& a) -> ConsoleAction {
+            a.Count(1);
+            std::string sub = a.Text();
+            if (a.ok() && sub != "clear") a.Fail("unknown log action \"" + sub + "\"");
+            return [](Console& c) {
+                Log::ClearCaptured();
+                ConsoleEvents::Clear();
+                ClearAnimatorHistories(c.engine());
+            };
+        });
+}
+
+void Relaunch(Console& c, Console::Relaunch kind, const char* name) {
+    if (!c.relaunchAllowed()) {
+        c.Fail(2, std::string(name) + ": this run cannot start the game again");
+        return;
+    }
+    c.RequestRelaunch(kind);
+}
+
+void RegisterLifecycle() {
+    ConsoleRegistry::AddCommand(
+        "app",
+        {{"app pause",
+          "the host pauses the application (a phone going to the background): every component is "
+          "told, and the saved data is committed"},
+         {"app resume", "the host resumes the application (the phone coming back): every component is told"}},
+        [](ConsoleArgs& a) -> ConsoleAction {
+            a.Count(1);
+            bool pause = a.Bool("pause", "resume");
+            return [pause](Console& c) { c.engine().SetPaused(pause); };
+        });
+    ConsoleRegistry::AddCommand("restart", "restart",
+                                "ends the game as a player quitting would (the saved data is committed) and "
+                                "starts it again on the same "
+                                "save, at the start scene; the script goes on",
                                 [](ConsoleArgs& a) -> ConsoleAction {
-                                    a.Count(1);
-                                    std::string sub = a.Text();
-                                    if (a.ok() && sub != "clear")
-                                        a.Fail("unknown log action \"" + sub + "\"");
-                                    return [](Console&) {
-                                        Log::ClearCaptured();
-                                        ConsoleEvents::Clear();
+                                    a.Count(0);
+                                    return [](Console& c) {
+                                        Relaunch(c, Console::Relaunch::Restart, "restart");
                                     };
+                                });
+    ConsoleRegistry::AddCommand("kill", "kill",
+                                "ends the game abruptly, without the final commit (what was written since "
+                                "the last frame is lost), and "
+                                "starts it again on what the save file kept; the script goes on",
+                                [](ConsoleArgs& a) -> ConsoleAction {
+                                    a.Count(0);
+                                    return [](Console& c) { Relaunch(c, Console::Relaunch::Kill, "kill"); };
                                 });
 }
 
@@ -404,6 +474,7 @@ void RegisterEngineConsoleCommands() {
     RegisterFlow();
     RegisterInput();
     RegisterWorld();
+    RegisterLifecycle();
     RegisterOutput();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <regex>
 
 #include "engine/console/ConsoleHooks.h"
 #include "engine/console/ConsoleRegistry.h"
@@ -51,6 +53,10 @@ std::string DescribePref(PrefsStore& store, const std::string& key) {
             break;
     }
     return "no key " + Quoted(key);
+}
+
+size_t Count(const std::vector<std::string>& lines, const std::string& text) {
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), text));
 }
 
 ConsoleCheck PrefCheck(ConsoleArgs& a) {
@@ -132,6 +138,38 @@ void RegisterStatePredicates() {
                                       "no such event since the last log clear");
             });
         });
+    ConsoleRegistry::AddPredicate(
+        "no",
+        {{"no log \"LINE\"", "no log line equal to LINE was written since the last log clear"},
+         {"no event \"TEXT\"", "no analytics event with that text was sent since the last log clear"}},
+        [](ConsoleArgs& a) {
+            a.Count(2);
+            bool log = a.Bool("log", "event");
+            std::string text = a.Text();
+            return ConsoleCheck([log, text](Engine&) {
+                size_t n = log ? Count(Log::Captured(), text) : Count(ConsoleEvents::All(), text);
+                return Outcome::Check(n == 0, std::string(log ? "no log " : "no event ") + Quoted(text),
+                                      std::to_string(n) + " since the last log clear");
+            });
+        });
+    ConsoleRegistry::AddPredicate(
+        "count",
+        {{"count log \"LINE\" N", "exactly N log lines equal to LINE were written since the last log clear"},
+         {"count event \"TEXT\" N",
+          "exactly N analytics events with that text were sent since the last log clear"}},
+        [](ConsoleArgs& a) {
+            a.Count(3);
+            bool log = a.Bool("log", "event");
+            std::string text = a.Text();
+            size_t want = static_cast<size_t>(a.Int("count", 0, 1000000000));
+            return ConsoleCheck([log, text, want](Engine&) {
+                size_t n = log ? Count(Log::Captured(), text) : Count(ConsoleEvents::All(), text);
+                return Outcome::Check(n == want,
+                                      std::string(log ? "count log " : "count event ") + Quoted(text) + " " +
+                                          std::to_string(want),
+                                      std::to_string(n));
+            });
+        });
     ConsoleRegistry::AddPredicate("timescale", "timescale X", "the time scale is X", [](ConsoleArgs& a) {
         a.Count(1);
         double want = a.Real("time scale");
@@ -164,7 +202,30 @@ void RegisterStatePredicates() {
 
 void RegisterObjectPredicates() {
     ConsoleRegistry::AddPredicate(
-        "text", "text PATH \"V\"", "the object's Text reads exactly V", [](ConsoleArgs& a) {
+        "text",
+        {{"text PATH \"V\"", "the object's Text reads exactly V"},
+         {"text PATH ~ REGEX",
+          "the object's Text matches the regular expression somewhere (anchor it with ^ $)"}},
+        [](ConsoleArgs& a) {
+            if (a.left() >= 3 && a.Peek(1) == "~") {
+                std::string path = a.Path();
+                a.Text();
+                a.Count(1);
+                std::string pattern = a.Text();
+                std::shared_ptr<std::regex> re;
+                try {
+                    re = std::make_shared<std::regex>(pattern, std::regex::ECMAScript);
+                } catch (const std::regex_error&) {
+                    a.Fail("\"" + pattern + "\" is not a regular expression");
+                    return ConsoleCheck();
+                }
+                return ObjectCheck(path, [path, pattern, re](Engine&, GameObject& o) {
+                    auto t = ConsoleWidgets::Text(o);
+                    if (!t) return Outcome::NoWidget(path, "Text");
+                    return Outcome::Check(std::regex_search(*t, *re), "text ~ " + Quoted(pattern),
+                                          Quoted(*t));
+                });
+            }
             a.Count(2);
             std::string path = a.Path();
             std::string want = a.Text();
@@ -277,6 +338,8 @@ void RegisterObjectPredicates() {
 void RegisterEngineConsolePredicates() {
     RegisterStatePredicates();
     RegisterObjectPredicates();
+    RegisterWidgetConsolePredicates();
+    RegisterFieldConsolePredicate();
 }
 
 }  // namespace lw

@@ -81,6 +81,9 @@ class PrefsStore {
     // Commits (trying the file once more when it could not be written), then closes it; the store is left
     // empty and in memory. Returns false, and logs it, when changes could not be saved.
     bool Close();
+    // Closes the file without committing, as an abrupt end of the process would: the changes since the
+    // last commit are lost. The store is left empty and in memory.
+    void Abandon();
     // True while a save file backs the store.
     bool IsPersistent() const { return db_.IsOpen(); }
     const SaveStatus& Status() const { return status_; }

@@ -135,6 +135,18 @@ bool PrefsStore::Close() {
     return kept;
 }
 
+void PrefsStore::Abandon() {
+    check_.Wait();
+    check_.Poll();
+    nextCheck_ = 1e300;
+    db_.Close();
+    Reset();
+    file_.clear();
+    const unsigned revision = status_.revision;
+    status_ = SaveStatus{};
+    status_.revision = revision + 1;
+}
+
 void PrefsStore::Reset() {
     map_.clear();
     dirtyCount_ = 0;

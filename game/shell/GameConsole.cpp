@@ -1,6 +1,7 @@
 #include "game/shell/GameConsole.h"
 
-#include "game/garage/GarageConsole.h"
+#include "game/localisation/LocalisationConsole.h"
+#include "game/parking/ParkingConsole.h"
 #include "game/services/AdsConsole.h"
 #include "vehicle/VehicleConsole.h"
 
@@ -9,7 +10,8 @@ namespace lw {
 void RegisterGameConsoleCommands() {
     RegisterVehicleConsoleCommands();
     RegisterAdsConsoleCommands();
-    RegisterGarageConsoleCommands();
+    RegisterLocalisationConsoleCommands();
+    RegisterParkingConsoleFields();
 }
 
 }  // namespace lw

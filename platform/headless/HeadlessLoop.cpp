@@ -68,7 +68,8 @@ int RunHeadless(Engine& engine, Console* console, const HeadlessSettings& settin
         return 128 + g_signal;
     }
     if (console) {
-        if (!console->finished()) console->Stop(0);  // the game quit or the frame limit was reached
+        // The game quit or the frame limit was reached (a relaunch the script asked for goes on instead).
+        if (!console->finished() && console->relaunch() == Console::Relaunch::None) console->Stop(0);
         return console->exitCode();
     }
     return 0;

@@ -1,0 +1,7 @@
+#pragma once
+// The language manager's console check: "language CODE", the active language table.
+namespace lw {
+
+void RegisterLocalisationConsoleCommands();
+
+}  // namespace lw
