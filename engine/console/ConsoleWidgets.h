@@ -35,6 +35,8 @@ class ConsoleWidgets {
     // must be the object's own control; otherwise the tap is refused as Covered. Without (the console's
     // "tap!"), the control is clicked wherever it is.
     static TapOutcome Tap(GameObject& o, bool hitTest);
+    // A player's tap (hit-tested): what it came to.
+    static TapResult Tap(GameObject& o) { return Tap(o, true).result; }
 
     // Whether a player could tap the object now, and if not why ("covered by Canvas/panel", "not
     // interactable", "not active", "fully transparent", "a canvas group blocks it").

@@ -30,7 +30,7 @@ constexpr float kRewardButtonShows = MoreRewardAnim::kShowDelaySeconds + 0.05f;
 // group that lets touches through). Returns whether it was taken.
 bool PlayerTap(Engine& engine, std::string_view path) {
     GameObject* o = engine.Find(path);
-    return o && ConsoleWidgets::Tap(*o, true).result == ConsoleWidgets::TapResult::Tapped;
+    return o && ConsoleWidgets::Tap(*o) == ConsoleWidgets::TapResult::Tapped;
 }
 
 class MenuPayments : public ::testing::TestWithParam<int> {
