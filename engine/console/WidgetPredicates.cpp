@@ -68,7 +68,8 @@ ConsoleCheck MaterialLook(ConsoleArgs& a, const std::string& path) {
             return N(c[0]) + " " + N(c[1]) + " " + N(c[2]) + " " + N(c[3]) + " " +
                    (t.empty() ? std::string("none") : t);
         };
-        return Outcome::Check(ok, "material " + describe(want.data(), texture), describe(got, m->mainTexture));
+        return Outcome::Check(ok, "material " + describe(want.data(), texture),
+                              describe(got, m->mainTexture));
     });
 }
 
@@ -224,7 +225,8 @@ void RegisterLook() {
     ConsoleRegistry::AddPredicate(
         "material",
         {{"material PATH R G B A TEXTURE",
-          "the object's material has base colour R G B A (each within 0.01) and base texture TEXTURE (\"none\" "
+          "the object's material has base colour R G B A (each within 0.01) and base texture TEXTURE "
+          "(\"none\" "
           "for no texture)"},
          {"material PATH COLORPROPERTY R G B A",
           "a colour of the object's material (_Color, _SpecColor, _EmissionColor) is R G B A, each within "

@@ -330,20 +330,9 @@ void BuildGaragePage(MenuBuild& m) {
     Icon(&right->gameObject(), "icon", "ui_arrow", at::kCenter, {0, 0}, 80);
     right->onClick.Add([g] { g->ChangeCar("Right"); });
 
-    BuildPaintFrame(m, page);
-    auto* arrows = page->AddComponent<HiddenWhileShown>();
-    arrows->watched = g->customizationMenu;
-    arrows->hidden = {&left->gameObject(), &right->gameObject()};
-    Handle<GameObject> paint(g->customizationMenu);
-    CarCustomizer* customizer = m.customizer;
-    g->customizeButton->onClick.Add([paint, customizer] {
-        customizer->StoreNonSavedMaterials();
-        customizer->CheckColorsAvailability();
-        if (GameObject* p = paint.Get()) p->SetActive(true);
-    });
-
     // Back (and the device's back key, which presses it) closes an open paint menu or purchase panel
-    // first; only with none open does it leave the garage.
+    // first; only with none open does it leave the garage. It is made before the paint menu, so the paint
+    // menu's own back button, at the same corner, is the one drawn and touched while that menu is open.
     Button* back = BackButton(page);
     {
         Animator* animator = m.animator;
@@ -356,6 +345,18 @@ void BuildGaragePage(MenuBuild& m) {
             hub->ChangeMenu("MainMenu");
         });
     }
+
+    BuildPaintFrame(m, page);
+    auto* arrows = page->AddComponent<HiddenWhileShown>();
+    arrows->watched = g->customizationMenu;
+    arrows->hidden = {&left->gameObject(), &right->gameObject()};
+    Handle<GameObject> paint(g->customizationMenu);
+    CarCustomizer* customizer = m.customizer;
+    g->customizeButton->onClick.Add([paint, customizer] {
+        customizer->StoreNonSavedMaterials();
+        customizer->CheckColorsAvailability();
+        if (GameObject* p = paint.Get()) p->SetActive(true);
+    });
 
     BuildWarningPanel(m, page);
     Animator* animator = m.animator;
