@@ -12,8 +12,8 @@
 #include "game/services/Haptics.h"
 
 #if LW_HAVE_SDL
-#include "platform/sdl/SystemLocale.h"
-#include "platform/sdl/Window.h"
+#include "platform/sdl/window/SystemLocale.h"
+#include "platform/sdl/window/Window.h"
 #endif
 
 namespace lw {

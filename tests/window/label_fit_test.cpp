@@ -25,9 +25,9 @@
 #include "game/localisation/LanguageManager.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/services/AnalyticsServices.h"
-#include "platform/sdl/CanvasMapping.h"
-#include "platform/sdl/RichText.h"
-#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/ui/CanvasMapping.h"
+#include "platform/sdl/ui/RichText.h"
+#include "platform/sdl/ui/TextRenderer.h"
 
 namespace lw {
 namespace {

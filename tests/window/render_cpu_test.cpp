@@ -7,13 +7,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "platform/sdl/AudioClips.h"
-#include "platform/sdl/AudioOutput.h"
-#include "platform/sdl/BidiText.h"
-#include "platform/sdl/CanvasMapping.h"
-#include "platform/sdl/MeshData.h"
-#include "platform/sdl/RichText.h"
-#include "platform/sdl/SceneCollector.h"
+#include "platform/sdl/audio/AudioClips.h"
+#include "platform/sdl/audio/AudioOutput.h"
+#include "platform/sdl/render/MeshData.h"
+#include "platform/sdl/render/SceneCollector.h"
+#include "platform/sdl/ui/BidiText.h"
+#include "platform/sdl/ui/CanvasMapping.h"
+#include "platform/sdl/ui/RichText.h"
 
 namespace lw {
 namespace {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/sdl/TextRenderer.h"
+#include "platform/sdl/ui/TextRenderer.h"
 
 namespace lw {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/console/ConsoleHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "platform/sdl/Window.h"
+#include "platform/sdl/window/Window.h"
 
 int main(int argc, char** argv) {
     lw::WindowOptions options;

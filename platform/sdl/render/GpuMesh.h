@@ -1,0 +1,36 @@
+#pragma once
+// Meshes on the GPU, built once per (kind, size) and kept for the life of the renderer.
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/sdl/render/GlHeaders.h"
+#include "platform/sdl/render/MeshData.h"
+
+namespace lw {
+
+struct GpuMesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    Vec3 boundsMin, boundsMax;
+    // Radius of the bounding sphere around the bounds' centre.
+    float radius = 0;
+    Vec3 center;
+
+    void Upload(const MeshData& data);
+    void Draw() const;
+    void Release();
+};
+
+class MeshCache {
+  public:
+    ~MeshCache();
+    const GpuMesh& Get(MeshKind kind, Vec3 size);
+    size_t size() const { return meshes_.size(); }
+
+  private:
+    using Key = std::tuple<int, long, long, long>;
+    std::map<Key, std::unique_ptr<GpuMesh>> meshes_;
+};
+
+}  // namespace lw

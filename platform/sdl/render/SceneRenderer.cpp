@@ -1,0 +1,410 @@
+#include "platform/sdl/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace lw {
+
+namespace {
+
+const RenderSettings& DefaultSettings() {
+    static RenderSettings settings;
+    return settings;
+}
+
+Mat4 ViewFromAxes(Vec3 eye, Vec3 x, Vec3 y, Vec3 z) {
+    Mat4 r;
+    r.at(0, 0) = x.x, r.at(0, 1) = x.y, r.at(0, 2) = x.z, r.at(0, 3) = -Dot(x, eye);
+    r.at(1, 0) = y.x, r.at(1, 1) = y.y, r.at(1, 2) = y.z, r.at(1, 3) = -Dot(y, eye);
+    r.at(2, 0) = z.x, r.at(2, 1) = z.y, r.at(2, 2) = z.z, r.at(2, 3) = -Dot(z, eye);
+    return r;
+}
+
+void ExtractPlanes(const Mat4& m, float planes[6][4]) {
+    for (int i = 0; i < 3; ++i)
+        for (int s = 0; s < 2; ++s) {
+            float sign = s == 0 ? 1.0f : -1.0f;
+            float* p = planes[i * 2 + s];
+            for (int c = 0; c < 4; ++c) p[c] = m.at(3, c) + sign * m.at(i, c);
+            float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
+            if (len > 0)
+                for (int c = 0; c < 4; ++c) p[c] /= len;
+        }
+}
+
+bool SphereVisible(const float planes[6][4], Vec3 c, float r) {
+    for (int i = 0; i < 6; ++i)
+        if (planes[i][0] * c.x + planes[i][1] * c.y + planes[i][2] * c.z + planes[i][3] < -r) return false;
+    return true;
+}
+
+bool OneSided(MeshKind kind) {
+    return kind == MeshKind::Plane || kind == MeshKind::Quad || kind == MeshKind::Water ||
+           kind == MeshKind::Arrow;
+}
+
+void SetColor3(GLint loc, Color c, float scale = 1) {
+    glUniform3f(loc, c.r * scale, c.g * scale, c.b * scale);
+}
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (skidVao_) glDeleteVertexArrays(1, &skidVao_);
+    if (skidVbo_) glDeleteBuffers(1, &skidVbo_);
+}
+
+bool SceneRenderer::Init() {
+    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
+    if (!depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
+    if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
+    if (!color_.Build("color", shaders::kColorVertex, shaders::kColorFragment)) return false;
+    const ShaderProgram& p = lit_;
+    loc_ = {p.Loc("uModel"),       p.Loc("uNormalMat"),      p.Loc("uViewProj"),    p.Loc("uLightViewProj"),
+            p.Loc("uUvTransform"), p.Loc("uColor"),          p.Loc("uSpecColor"),   p.Loc("uGloss"),
+            p.Loc("uTex"),         p.Loc("uEmission"),       p.Loc("uSunDir"),      p.Loc("uSunColor"),
+            p.Loc("uAmbSky"),      p.Loc("uAmbGround"),      p.Loc("uEye"),         p.Loc("uShadowMap"),
+            p.Loc("uShadowOn"),    p.Loc("uShadowStrength"), p.Loc("uShadowTexel"), p.Loc("uShadowTaps"),
+            p.Loc("uFog"),         p.Loc("uFogColor"),       p.Loc("uUnlit"),       p.Loc("uWater"),
+            p.Loc("uTime"),        p.Loc("uEnvOn"),          p.Loc("uSkyTop"),      p.Loc("uSkyHorizon")};
+    depthModel_ = depth_.Loc("uModel");
+    depthLightVp_ = depth_.Loc("uLightViewProj");
+    glGenVertexArrays(1, &emptyVao_);
+    glGenVertexArrays(1, &skidVao_);
+    glGenBuffers(1, &skidVbo_);
+    glBindVertexArray(skidVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, skidVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindVertexArray(0);
+    return true;
+}
+
+SceneRenderer::View SceneRenderer::MakeView(const CameraItem& cam, float aspect, float drawDistance) const {
+    View v;
+    const Camera& c = *cam.camera;
+    v.farClip = std::max(c.nearClip + 1.0f, std::min(c.farClip, drawDistance));
+    Mat4 proj = Mat4::Perspective(c.fieldOfView, aspect, c.nearClip, v.farClip);
+    if (c.mirrored) {
+        for (int col = 0; col < 4; ++col) proj.at(0, col) = -proj.at(0, col);
+    }
+    Mat4 view = Mat4::View(cam.position, cam.rotation);
+    v.viewProj = proj * view;
+    v.invViewProj = v.viewProj.Inverse();
+    v.eye = cam.position;
+    v.mirrored = c.mirrored;
+    v.sky = c.clear == CameraClear::Sky;
+    return v;
+}
+
+void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info) {
+    info_ = info;
+    preset_ = QualityPresetFor(info.quality);
+    stats_ = {};
+    liveTargets_.clear();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    const CameraItem* focus = nullptr;
+    for (const CameraItem& c : frame.cameras)
+        if (c.camera->targetTexture.empty()) focus = &c;  // the highest screen camera leads the shadows
+    shadowsOn_ = false;
+    if (focus && frame.sun && frame.sun->shadows != LightShadows::None && preset_.shadowMapSize > 0)
+        ShadowPass(frame, *focus);
+
+    // Render-texture cameras first, so screens and UI can show them this frame.
+    for (const CameraItem& c : frame.cameras) {
+        const Camera& cam = *c.camera;
+        if (cam.targetTexture.empty()) continue;
+        auto& target = cameraTargets_[cam.targetTexture];
+        if (!target) target = std::make_unique<RenderTarget>();
+        if (!target->Ensure(std::max(16, cam.targetWidth), std::max(16, cam.targetHeight), 0)) continue;
+        target->BindForDrawing();
+        Color cc = cam.clearColor;
+        glClearColor(cc.r, cc.g, cc.b, 1);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        View v = MakeView(c, static_cast<float>(target->width()) / target->height(), preset_.drawDistance);
+        DrawView(frame, v);
+        liveTargets_.push_back(cam.targetTexture);
+    }
+
+    int samples = preset_.msaa;
+    if (!sceneTarget_.Ensure(info.renderWidth, info.renderHeight, samples)) return;
+    sceneTarget_.BindForDrawing();
+    const RenderSettings& rs = frame.settings ? *frame.settings : DefaultSettings();
+    glClearColor(rs.skyHorizon.r, rs.skyHorizon.g, rs.skyHorizon.b, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    for (const CameraItem& c : frame.cameras) {
+        const Camera& cam = *c.camera;
+        if (!cam.targetTexture.empty()) continue;
+        int vx = static_cast<int>(cam.viewport.x * info.renderWidth);
+        int vy = static_cast<int>(cam.viewport.y * info.renderHeight);
+        int vw = std::max(1, static_cast<int>(cam.viewport.width * info.renderWidth));
+        int vh = std::max(1, static_cast<int>(cam.viewport.height * info.renderHeight));
+        glViewport(vx, vy, vw, vh);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vx, vy, vw, vh);
+        if (cam.clear == CameraClear::SolidColor) {
+            glClearColor(cam.clearColor.r, cam.clearColor.g, cam.clearColor.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        DrawView(frame, MakeView(c, static_cast<float>(vw) / vh, preset_.drawDistance));
+    }
+    sceneTarget_.Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::Present(int windowWidth, int windowHeight) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.resolvedFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, sceneTarget_.width(), sceneTarget_.height(), 0, 0, windowWidth, windowHeight,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+GLuint SceneRenderer::LiveRenderTexture(std::string_view name) const {
+    for (const std::string& n : liveTargets_)
+        if (n == name) {
+            auto it = cameraTargets_.find(name);
+            return it != cameraTargets_.end() ? it->second->texture() : 0;
+        }
+    return 0;
+}
+
+void SceneRenderer::ShadowPass(const FrameScene& frame, const CameraItem& focus) {
+    if (!shadowMap_.Ensure(preset_.shadowMapSize)) return;
+    Vec3 L = frame.sunForward;
+    Vec3 upHint = std::fabs(L.y) > 0.95f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
+    Vec3 x = Cross(upHint, L).Normalized();
+    Vec3 y = Cross(L, x);
+    float half = preset_.shadowMapSize >= 4096 ? 45.0f : 35.0f;
+    Vec3 fwd = focus.rotation.Forward();
+    Vec3 center = focus.position + Vec3{fwd.x, 0, fwd.z}.Normalized() * (half * 0.55f);
+    center.y = 0;
+    // Snap the centre to whole shadow texels so edges do not crawl as the camera moves.
+    float texel = 2 * half / preset_.shadowMapSize;
+    float cx = std::floor(Dot(center, x) / texel) * texel, cy = std::floor(Dot(center, y) / texel) * texel;
+    float cz = Dot(center, L);
+    Vec3 snapped = x * cx + y * cy + L * cz;
+    Mat4 view = ViewFromAxes(snapped - L * 150.0f, x, y, L);
+    lightViewProj_ = Mat4::Ortho(half, half, 1.0f, 320.0f) * view;
+    shadowTexel_ = 1.0f / preset_.shadowMapSize;
+    shadowTaps_ = frame.sun->shadows == LightShadows::Hard ? 1
+                                                           : (preset_.shadowSamples >= 3   ? 12
+                                                              : preset_.shadowSamples == 2 ? 5
+                                                                                           : 1);
+
+    ExtractPlanes(lightViewProj_, planes_);
+    shadowMap_.BindForDrawing();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    depth_.Use();
+    glUniformMatrix4fv(depthLightVp_, 1, GL_FALSE, lightViewProj_.m);
+    for (const DrawItem& item : frame.items) {
+        const MeshRenderer& r = *item.renderer;
+        // Flat ground pieces (ground, bays, arrows, water) take shadows but cast none worth drawing.
+        if (!r.castShadows || r.material->unlit || r.mesh == MeshKind::Water || r.mesh == MeshKind::Plane ||
+            r.mesh == MeshKind::Arrow)
+            continue;
+        if (!SphereVisible(planes_, item.center, item.radius)) continue;
+        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.model.m);
+        meshes_.Get(r.mesh, r.size).Draw();
+        ++stats_.shadowCasters;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowsOn_ = true;
+}
+
+void SceneRenderer::SetFrameUniforms(const FrameScene& frame, const View& view) {
+    const RenderSettings& rs = frame.settings ? *frame.settings : DefaultSettings();
+    lit_.Use();
+    glUniformMatrix4fv(loc_.viewProj, 1, GL_FALSE, view.viewProj.m);
+    glUniformMatrix4fv(loc_.lightViewProj, 1, GL_FALSE, lightViewProj_.m);
+    Vec3 toSun = -frame.sunForward;
+    glUniform3f(loc_.sunDir, toSun.x, toSun.y, toSun.z);
+    float intensity = frame.sun ? frame.sun->intensity : 1.0f;
+    SetColor3(loc_.sunColor, frame.sun ? frame.sun->color : Color{1, 0.97f, 0.9f, 1}, intensity);
+    SetColor3(loc_.ambSky, rs.ambientSky);
+    SetColor3(loc_.ambGround, rs.ambientGround);
+    glUniform3f(loc_.eye, view.eye.x, view.eye.y, view.eye.z);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glUniform1i(loc_.shadowMap, 1);
+    glUniform1f(loc_.shadowOn, shadowsOn_ ? 1.0f : 0.0f);
+    glUniform1f(loc_.shadowStrength, frame.sun ? Clamp01(frame.sun->shadowStrength) : 0.0f);
+    glUniform1f(loc_.shadowTexel, shadowTexel_);
+    glUniform1i(loc_.shadowTaps, shadowTaps_);
+    float fogEnd = std::min(rs.fogEnd, view.farClip);
+    float fogStart = std::min(rs.fogStart, fogEnd * 0.6f);
+    glUniform4f(loc_.fog, fogStart, fogEnd, rs.fog ? 1.0f : 0.0f, 0);
+    SetColor3(loc_.fogColor, rs.fogColor);
+    glUniform1f(loc_.time, info_.time);
+    glUniform1f(loc_.envOn, preset_.reflections ? 1.0f : 0.35f);
+    SetColor3(loc_.skyTop, rs.skyTop);
+    SetColor3(loc_.skyHorizon, rs.skyHorizon);
+    glUniform1i(loc_.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+bool SceneRenderer::IsTransparent(const DrawItem& item) {
+    const Material& m = *item.renderer->material;
+    if (m.blend == BlendMode::Transparent || m.color.a < 0.999f) return true;
+    const GpuTexture* tex = textures_.Get(m.mainTexture);
+    return tex && tex->translucent;
+}
+
+void SceneRenderer::DrawMesh(const DrawItem& item, bool transparentPass) {
+    const MeshRenderer& r = *item.renderer;
+    const Material& m = *r.material;
+    const GpuTexture* tex = textures_.Get(m.mainTexture);
+    if (!tex && r.mesh == MeshKind::Water) tex = textures_.Get("water");
+    glBindTexture(GL_TEXTURE_2D, tex ? tex->id : textures_.White());
+    glUniformMatrix4fv(loc_.model, 1, GL_FALSE, item.model.m);
+    float nm[9];
+    NormalMatrix(item.model, nm);
+    glUniformMatrix3fv(loc_.normalMat, 1, GL_FALSE, nm);
+    glUniform4f(loc_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+                m.mainTextureOffset.y);
+    glUniform4f(loc_.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    SetColor3(loc_.specColor, m.specColor);
+    glUniform1f(loc_.gloss, Clamp01(m.glossiness));
+    if (m.emission())
+        SetColor3(loc_.emission, m.emissionColor);
+    else
+        glUniform3f(loc_.emission, 0, 0, 0);
+    glUniform1f(loc_.unlit, m.unlit ? 1.0f : 0.0f);
+    glUniform1f(loc_.water, r.mesh == MeshKind::Water ? 1.0f : 0.0f);
+    if (OneSided(r.mesh))
+        glDisable(GL_CULL_FACE);
+    else
+        glEnable(GL_CULL_FACE);
+    const GpuMesh& mesh = meshes_.Get(r.mesh, r.size);
+    if (transparentPass && !OneSided(r.mesh)) {
+        // Back faces first, then front faces, so closed see-through shapes read right.
+        glCullFace(GL_FRONT);
+        mesh.Draw();
+        glCullFace(GL_BACK);
+        ++stats_.drawCalls;
+    }
+    mesh.Draw();
+    ++stats_.drawCalls;
+    stats_.triangles += mesh.indexCount / 3;
+}
+
+void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
+    ExtractPlanes(view.viewProj, planes_);
+    glFrontFace(view.mirrored ? GL_CCW : GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    SetFrameUniforms(frame, view);
+    transparent_.clear();
+    for (const DrawItem& item : frame.items) {
+        if (!SphereVisible(planes_, item.center, item.radius)) {
+            ++stats_.culled;
+            continue;
+        }
+        if (IsTransparent(item)) {
+            Vec3 d = item.center - view.eye;
+            transparent_.push_back({Dot(d, d), &item});
+            continue;
+        }
+        DrawMesh(item, false);
+    }
+    if (view.sky) DrawSky(frame, view);
+    DrawSkidMarks(frame, view);
+    if (!transparent_.empty()) {
+        std::sort(transparent_.begin(), transparent_.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        lit_.Use();
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const auto& [dist, item] : transparent_) DrawMesh(*item, true);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+}
+
+void SceneRenderer::DrawSky(const FrameScene& frame, const View& view) {
+    const RenderSettings& rs = frame.settings ? *frame.settings : DefaultSettings();
+    sky_.Use();
+    glUniformMatrix4fv(sky_.Loc("uInvViewProj"), 1, GL_FALSE, view.invViewProj.m);
+    SetColor3(sky_.Loc("uSkyTop"), rs.skyTop);
+    SetColor3(sky_.Loc("uSkyHorizon"), rs.skyHorizon);
+    SetColor3(sky_.Loc("uGround"), rs.groundColor);
+    Vec3 toSun = -frame.sunForward;
+    glUniform3f(sky_.Loc("uSunDir"), toSun.x, toSun.y, toSun.z);
+    SetColor3(sky_.Loc("uSunColor"), frame.sun ? frame.sun->color : Color{1, 0.97f, 0.9f, 1});
+    glUniform1f(sky_.Loc("uClouds"), info_.quality >= 2 ? 1.0f : 0.0f);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+    lit_.Use();
+}
+
+void SceneRenderer::DrawSkidMarks(const FrameScene& frame, const View& view) {
+    if (frame.skidMarks.empty()) return;
+    bool changed = skidVersions_.size() != frame.skidMarks.size();
+    skidVersions_.resize(frame.skidMarks.size());
+    for (size_t i = 0; i < frame.skidMarks.size(); ++i)
+        if (skidVersions_[i] != frame.skidMarks[i]->version()) {
+            skidVersions_[i] = frame.skidMarks[i]->version();
+            changed = true;
+        }
+    if (changed) {
+        skidVertices_.clear();
+        for (const SkidMarks* marks : frame.skidMarks) {
+            Color c = marks->color;
+            for (const SkidSegment& s : marks->segments()) {
+                Vec3 along = s.b - s.a;
+                Vec3 side = Cross(s.normal, along).Normalized() * (s.width * 0.5f);
+                Vec3 lift = s.normal * 0.02f;
+                Vec3 p[4] = {s.a - side + lift, s.a + side + lift, s.b + side + lift, s.b - side + lift};
+                float alpha[4] = {s.alphaA, s.alphaA, s.alphaB, s.alphaB};
+                const int order[6] = {0, 1, 2, 0, 2, 3};
+                for (int k : order)
+                    skidVertices_.insert(skidVertices_.end(),
+                                         {p[k].x, p[k].y, p[k].z, c.r, c.g, c.b, c.a * alpha[k]});
+            }
+        }
+        skidVertexCount_ = skidVertices_.size() / 7;
+        glBindBuffer(GL_ARRAY_BUFFER, skidVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skidVertices_.size() * sizeof(float)),
+                     skidVertices_.data(), GL_DYNAMIC_DRAW);
+    }
+    if (skidVertexCount_ == 0) return;
+    color_.Use();
+    glUniformMatrix4fv(color_.Loc("uViewProj"), 1, GL_FALSE, view.viewProj.m);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(skidVao_);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(skidVertexCount_));
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    ++stats_.drawCalls;
+    lit_.Use();
+}
+
+}  // namespace lw

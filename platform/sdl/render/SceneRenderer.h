@@ -1,0 +1,95 @@
+#pragma once
+// Draws the 3D scene: a shadow pass from the sun, then every camera in depth order (render-texture
+// cameras into their textures, screen cameras into the scene buffer at the rendering resolution), each
+// with opaque meshes, the sky, skid marks and transparent meshes back to front, with fog.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/QualityPreset.h"
+#include "platform/sdl/render/GpuMesh.h"
+#include "platform/sdl/render/RenderTarget.h"
+#include "platform/sdl/render/SceneCollector.h"
+#include "platform/sdl/render/ShaderProgram.h"
+#include "platform/sdl/render/TextureCache.h"
+
+namespace lw {
+
+struct RenderFrameInfo {
+    int renderWidth = 1280, renderHeight = 720;  // the scene buffer
+    int quality = 4;
+    float time = 0;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int shadowCasters = 0;
+    int culled = 0;
+};
+
+class SceneRenderer {
+  public:
+    explicit SceneRenderer(TextureCache& textures) : textures_(textures) {}
+    ~SceneRenderer();
+    bool Init();
+    void Render(const FrameScene& frame, const RenderFrameInfo& info);
+    // Copies the scene buffer onto the bound window framebuffer, scaled to its size.
+    void Present(int windowWidth, int windowHeight);
+    // Texture of a render target drawn this frame, or 0 when no live camera draws into it.
+    GLuint LiveRenderTexture(std::string_view name) const;
+    const RenderStats& stats() const { return stats_; }
+    int msaaSamples() const { return sceneTarget_.samples(); }
+    int shadowMapSize() const { return shadowMap_.size(); }
+
+  private:
+    struct View {
+        Mat4 viewProj, invViewProj;
+        Vec3 eye;
+        float farClip = 100;
+        bool mirrored = false;
+        bool sky = true;
+    };
+    struct LitLocations {
+        GLint model, normalMat, viewProj, lightViewProj, uvTransform, color, specColor, gloss, tex, emission,
+            sunDir, sunColor, ambSky, ambGround, eye, shadowMap, shadowOn, shadowStrength, shadowTexel,
+            shadowTaps, fog, fogColor, unlit, water, time, envOn, skyTop, skyHorizon;
+    };
+    void ShadowPass(const FrameScene& frame, const CameraItem& focus);
+    void DrawView(const FrameScene& frame, const View& view);
+    void SetFrameUniforms(const FrameScene& frame, const View& view);
+    void DrawMesh(const DrawItem& item, bool transparentPass);
+    bool IsTransparent(const DrawItem& item);
+    void DrawSky(const FrameScene& frame, const View& view);
+    void DrawSkidMarks(const FrameScene& frame, const View& view);
+    View MakeView(const CameraItem& cam, float aspect, float drawDistance) const;
+
+    TextureCache& textures_;
+    MeshCache meshes_;
+    ShaderProgram lit_, depth_, sky_, color_;
+    LitLocations loc_{};
+    GLint depthModel_ = -1, depthLightVp_ = -1;
+    GLuint emptyVao_ = 0;
+    GLuint skidVao_ = 0, skidVbo_ = 0;
+    std::vector<float> skidVertices_;
+    size_t skidVertexCount_ = 0;
+    std::vector<unsigned> skidVersions_;
+
+    RenderTarget sceneTarget_;
+    ShadowMap shadowMap_;
+    std::map<std::string, std::unique_ptr<RenderTarget>, std::less<>> cameraTargets_;
+    std::vector<std::string> liveTargets_;
+    Mat4 lightViewProj_;
+    bool shadowsOn_ = false;
+    int shadowTaps_ = 1;
+    float shadowTexel_ = 0;
+    QualityPreset preset_;
+    RenderFrameInfo info_;
+    RenderStats stats_;
+    std::vector<std::pair<float, const DrawItem*>> transparent_;
+    float planes_[6][4] = {};
+};
+
+}  // namespace lw

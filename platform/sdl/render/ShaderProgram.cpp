@@ -1,0 +1,57 @@
+#include "platform/sdl/render/ShaderProgram.h"
+
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace lw {
+
+namespace {
+GLuint Compile(GLenum type, const char* source, const char* name) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &source, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint len = 0;
+        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
+        std::vector<char> log(static_cast<size_t>(len > 1 ? len : 1));
+        glGetShaderInfoLog(s, len, nullptr, log.data());
+        Log::Error(std::string("Shader ") + name + (type == GL_VERTEX_SHADER ? " (vertex)" : " (fragment)") +
+                   " failed to compile: " + log.data());
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+}  // namespace
+
+ShaderProgram::~ShaderProgram() {
+    if (program_) glDeleteProgram(program_);
+}
+
+bool ShaderProgram::Build(const char* name, const char* vs, const char* fs) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs, name);
+    GLuint f = Compile(GL_FRAGMENT_SHADER, fs, name);
+    if (!v || !f) return false;
+    program_ = glCreateProgram();
+    glAttachShader(program_, v);
+    glAttachShader(program_, f);
+    glLinkProgram(program_);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(program_, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program_, sizeof log, nullptr, log);
+        Log::Error(std::string("Shader ") + name + " failed to link: " + log);
+        glDeleteProgram(program_);
+        program_ = 0;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace lw

@@ -1,0 +1,124 @@
+#include "platform/sdl/ui/UiBatch.h"
+
+#include <cmath>
+
+#include "platform/sdl/render/RenderMath.h"
+
+namespace lw {
+
+namespace {
+constexpr int kFloatsPerVertex = 13;  // pos 2, uv 2, colour 4, shape 4, radius 1
+}
+
+UiBatch::~UiBatch() {
+    if (vao_) glDeleteVertexArrays(1, &vao_);
+    if (vbo_) glDeleteBuffers(1, &vbo_);
+}
+
+bool UiBatch::Init() {
+    if (!program_.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
+    projLoc_ = program_.Loc("uProj");
+    texLoc_ = program_.Loc("uTex");
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const GLsizei stride = kFloatsPerVertex * sizeof(float);
+    auto attr = [&](GLuint index, GLint count, int offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(static_cast<uintptr_t>(offset * sizeof(float))));
+    };
+    attr(0, 2, 0);
+    attr(1, 2, 2);
+    attr(2, 4, 4);
+    attr(3, 4, 8);
+    attr(4, 1, 12);
+    glBindVertexArray(0);
+    vertices_.reserve(6 * kFloatsPerVertex * 512);
+    return true;
+}
+
+void UiBatch::Begin(int windowWidth, int windowHeight) {
+    width_ = windowWidth;
+    height_ = windowHeight;
+    drawCalls_ = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    program_.Use();
+    Mat4 proj = Mat4::Pixels(static_cast<float>(width_), static_cast<float>(height_));
+    glUniformMatrix4fv(projLoc_, 1, GL_FALSE, proj.m);
+    glUniform1i(texLoc_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    texture_ = 0;
+}
+
+void UiBatch::Rect(float x, float y, float w, float h, Color c, GLuint texture, float radius, Vec2 uv0,
+                   Vec2 uv1) {
+    UiQuad q;
+    q.p[0] = {x, y};
+    q.p[1] = {x + w, y};
+    q.p[2] = {x + w, y + h};
+    q.p[3] = {x, y + h};
+    q.uv[0] = uv0;
+    q.uv[1] = {uv1.x, uv0.y};
+    q.uv[2] = uv1;
+    q.uv[3] = {uv0.x, uv1.y};
+    q.color = c;
+    q.radius = radius;
+    Quad(q, texture);
+}
+
+void UiBatch::Quad(const UiQuad& q, GLuint texture) {
+    if (texture != texture_) {
+        Flush();
+        texture_ = texture;
+    }
+    // Shape space for rounded corners: offsets from the centre along the quad's own edges.
+    Vec2 ex = q.p[1] - q.p[0], ey = q.p[3] - q.p[0];
+    float hw = std::hypot(ex.x, ex.y) * 0.5f, hh = std::hypot(ey.x, ey.y) * 0.5f;
+    float radius = std::min(q.radius, std::min(hw, hh));
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    const Vec2 local[4] = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
+    for (int k : order) {
+        const Vec2& p = q.p[k];
+        vertices_.insert(vertices_.end(), {p.x, p.y, q.uv[k].x, q.uv[k].y, q.color.r, q.color.g, q.color.b,
+                                           q.color.a, local[k].x, local[k].y, hw, hh, radius});
+    }
+}
+
+void UiBatch::Flush() {
+    if (vertices_.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+void UiBatch::SetClip(float x, float y, float w, float h) {
+    Flush();
+    if (w <= 0 || h <= 0) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(std::floor(x)), static_cast<GLint>(std::floor(height_ - (y + h))),
+              static_cast<GLsizei>(std::ceil(w)), static_cast<GLsizei>(std::ceil(h)));
+}
+
+void UiBatch::End() {
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace lw

@@ -1,0 +1,44 @@
+#pragma once
+// Batched 2D quads in window pixels (origin top-left): textured or plain, optionally rounded, tinted.
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "platform/sdl/render/GlHeaders.h"
+#include "platform/sdl/render/ShaderProgram.h"
+
+namespace lw {
+
+struct UiQuad {
+    // Corners in window pixels: top-left, top-right, bottom-right, bottom-left.
+    Vec2 p[4];
+    Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Color color{1, 1, 1, 1};
+    float radius = 0;  // rounded corners in pixels (axis-aligned quads only)
+};
+
+class UiBatch {
+  public:
+    ~UiBatch();
+    bool Init();
+    void Begin(int windowWidth, int windowHeight);
+    // Axis-aligned rectangle.
+    void Rect(float x, float y, float w, float h, Color c, GLuint texture, float radius = 0,
+              Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
+    void Quad(const UiQuad& q, GLuint texture);
+    void Flush();
+    void End();
+    // Clipping rectangle in window pixels (scroll views, masks); w <= 0 turns it off.
+    void SetClip(float x, float y, float w, float h);
+    int drawCalls() const { return drawCalls_; }
+
+  private:
+    ShaderProgram program_;
+    GLint projLoc_ = -1, texLoc_ = -1;
+    GLuint vao_ = 0, vbo_ = 0;
+    GLuint texture_ = 0;
+    std::vector<float> vertices_;
+    int width_ = 0, height_ = 0;
+    int drawCalls_ = 0;
+};
+
+}  // namespace lw

@@ -1,0 +1,340 @@
+#include "platform/sdl/window/WindowSession.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/console/ConsoleHooks.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "platform/sdl/audio/AudioOutput.h"
+#include "platform/sdl/input/Gamepads.h"
+#include "platform/sdl/render/Screenshot.h"
+
+namespace lw {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+}  // namespace
+
+WindowSession::WindowSession(Engine& engine, const WindowOptions& options)
+    : engine_(engine), options_(options), input_(engine.input) {}
+
+WindowSession::~WindowSession() {
+    ConsoleHooks::screenshot = nullptr;
+    engine_.app.urlOpener = nullptr;
+    audio_.reset();
+    gamepads_.reset();
+    ui_.reset();
+    text_.reset();
+    batch_.reset();
+    scene_.reset();
+    textures_.reset();
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool WindowSession::Open() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("Window: SDL video did not start: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    fullscreen_ = options_.fullscreen;
+    window_ = SDL_CreateWindow("Lotwright", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(320, options_.width), std::max(180, options_.height), flags);
+    if (!window_) {
+        Log::Error(std::string("Window: cannot open a window: ") + SDL_GetError());
+        return false;
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        Log::Error(std::string("Window: no OpenGL 3.3 core context: ") + SDL_GetError());
+        return false;
+    }
+    // Timed runs go as fast as they can; a player's run waits for the display.
+    SDL_GL_SetSwapInterval(options_.frames > 0 ? 0 : 1);
+    Log::Info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
+              " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+
+    textures_ = std::make_unique<TextureCache>();
+    scene_ = std::make_unique<SceneRenderer>(*textures_);
+    batch_ = std::make_unique<UiBatch>();
+    text_ = std::make_unique<TextRenderer>();
+    if (!scene_->Init() || !batch_->Init()) return false;
+    if (!text_->Init(kFontRegular, kFontBold)) Log::Warning("Window: texts will not be drawn (no font)");
+    ui_ = std::make_unique<UiRenderer>(*batch_, *textures_, *text_);
+    ui_->renderTexture = [this](std::string_view name) { return scene_->LiveRenderTexture(name); };
+
+    audio_ = std::make_unique<AudioOutput>();
+    audio_->Open();
+    gamepads_ = std::make_unique<Gamepads>();
+    gamepads_->Open();
+
+    UpdateDrawableSize();
+    // The window is the device: its size is the full screen size the game measures and scales.
+    engine_.app.deviceWidth = drawableW_;
+    engine_.app.deviceHeight = drawableH_;
+    engine_.app.SetResolution(drawableW_, drawableH_, fullscreen_);
+    lastScreenW_ = engine_.app.screenWidth;
+    lastScreenH_ = engine_.app.screenHeight;
+    engine_.app.urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+
+    console_.run = [this](const std::string& line) { return RunConsoleLine(line); };
+    Log::SetListener([this](LogLevel level, std::string_view line) {
+        if (level != LogLevel::Info) console_.AddLine(std::string(line));
+    });
+    ConsoleHooks::screenshot = [this](const std::string& file, std::string& error) {
+        std::filesystem::path dir = std::filesystem::path(file).parent_path();
+        if (!dir.empty() && !std::filesystem::is_directory(dir)) {
+            error = "no folder " + dir.string();
+            return false;
+        }
+        pendingShots_.push_back(file);
+        return true;
+    };
+    return true;
+}
+
+void WindowSession::UpdateDrawableSize() {
+    SDL_GL_GetDrawableSize(window_, &drawableW_, &drawableH_);
+    drawableW_ = std::max(1, drawableW_);
+    drawableH_ = std::max(1, drawableH_);
+    int winW = 1, winH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    // Events come in window points; drawing happens in drawable pixels (they differ on high-DPI screens).
+    CanvasMapping pointMapping = CanvasMapping::For(winW, winH);
+    input_.SetMapping(pointMapping, winW, winH);
+}
+
+bool WindowSession::StartScript() {
+    if (options_.script.empty()) return true;
+    std::ifstream in(options_.script);
+    if (!in) {
+        Log::Error("Window: cannot read the console script " + options_.script);
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    script_ = std::make_unique<Console>(engine_, "script");
+    script_->SetHttpClient(options_.http);
+    if (!script_->LoadScript(text.str())) {
+        Log::Error(script_->message());
+        return false;
+    }
+    return true;
+}
+
+void WindowSession::ResetTypedConsole() {
+    typed_ = std::make_unique<Console>(engine_, "console");
+    typed_->SetEndAtLastLine(false);
+    typed_->SetOutput(&typedOut_);
+    typed_->SetHttpClient(options_.http);
+}
+
+void WindowSession::CollectTypedOutput() {
+    std::string out = typedOut_.str();
+    if (!out.empty()) {
+        std::istringstream lines(out);
+        for (std::string l; std::getline(lines, l);) console_.AddLine(l);
+        typedOut_.str({});
+    }
+    if (typed_ && typed_->finished()) {
+        if (typed_->exitCode() == 0) {
+            engine_.app.Quit();  // "quit" typed
+        } else {
+            console_.AddLine(typed_->message());
+            ResetTypedConsole();
+        }
+    }
+}
+
+std::string WindowSession::RunConsoleLine(const std::string& line) {
+    std::istringstream in(line);
+    std::string cmd, arg;
+    in >> cmd;
+    std::getline(in >> std::ws, arg);
+    if (cmd == "fps") return stats_.Describe();
+    if (cmd == "quality" && !arg.empty()) {
+        engine_.app.SetQualityLevel(std::atoi(arg.c_str()));
+        return "quality " + std::to_string(engine_.app.qualityLevel);
+    }
+    if (options_.runLine) return options_.runLine(engine_, line);
+    if (!typed_) ResetTypedConsole();
+    if (!typed_->AddLine(line, ++typedLines_)) {
+        std::string why = typed_->message();
+        ResetTypedConsole();
+        return why;
+    }
+    return "";
+}
+
+void WindowSession::PumpEvents(bool& running) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            running = false;
+            continue;
+        }
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                UpdateDrawableSize();
+                engine_.app.deviceWidth = drawableW_;
+                engine_.app.deviceHeight = drawableH_;
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                input_.ReleaseAll();
+                engine_.SetPaused(true);
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                engine_.SetPaused(false);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input_.ReleaseAll();
+            }
+            continue;
+        }
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            if (e.key.keysym.sym == SDLK_BACKQUOTE) {
+                console_.Toggle();
+                input_.ReleaseAll();
+                continue;
+            }
+            if (e.key.keysym.sym == SDLK_F11) {
+                fullscreen_ = !fullscreen_;
+                SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+                continue;
+            }
+        }
+        if (console_.Handle(e)) continue;
+        if (gamepads_ && gamepads_->Handle(e)) continue;
+        input_.Handle(e);
+    }
+    input_.EndFrame();
+}
+
+void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
+    auto t0 = Clock::now();
+    // The rendering resolution follows the game's choice, as a share of the window.
+    const Application& app = engine_.app;
+    if (app.screenWidth != lastScreenW_ || app.screenHeight != lastScreenH_) {
+        lastScreenW_ = app.screenWidth;
+        lastScreenH_ = app.screenHeight;
+        renderFactor_ =
+            std::clamp(static_cast<float>(app.screenWidth) / std::max(1, app.deviceWidth), 0.2f, 1.0f);
+    }
+    int rw = std::max(16, static_cast<int>(std::lround(drawableW_ * renderFactor_)));
+    int rh = std::max(16, static_cast<int>(std::lround(drawableH_ * renderFactor_)));
+    scenes_.clear();
+    scenes_.push_back(&engine_.scene());
+    scenes_.push_back(&engine_.persistent());
+    collector_.Collect(scenes_, frame_);
+    auto t1 = Clock::now();
+    RenderFrameInfo info;
+    info.renderWidth = rw;
+    info.renderHeight = rh;
+    info.quality = app.qualityLevel;
+    info.time = static_cast<float>(engine_.time.unscaledTime);
+    scene_->Render(frame_, info);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawableW_, drawableH_);
+    scene_->Present(drawableW_, drawableH_);
+    batch_->Begin(drawableW_, drawableH_);
+    ui_->Draw(scenes_, CanvasMapping::For(drawableW_, drawableH_));
+    console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
+    batch_->End();
+    text_->EndFrame();
+    auto t2 = Clock::now();
+    collectMs = Ms(t0, t1) + ui_->walkMs();
+    submitMs = Ms(t1, t2) - ui_->walkMs();
+}
+
+void WindowSession::WritePendingScreenshots() {
+    for (const std::string& file : pendingShots_) {
+        std::string error;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        if (WriteFramebufferPng(file, drawableW_, drawableH_, error))
+            Log::Info("Screenshot saved to " + file);
+        else
+            Log::Error("Screenshot failed: " + error);
+    }
+    pendingShots_.clear();
+}
+
+int WindowSession::Run() {
+    if (!StartScript()) return 2;
+    int exitCode = 0;
+    bool running = true;
+    long frame = 0;
+    auto last = Clock::now();
+    auto periodStart = last;
+    while (running) {
+        auto frameStart = Clock::now();
+        float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()),
+                              0.0f, 0.1f);
+        if (frame == 0) dt = 1.0f / 60.0f;
+        last = frameStart;
+        PumpEvents(running);
+        if (!running) break;
+        if (options_.beforeFrame && !options_.beforeFrame(engine_, exitCode)) break;
+        if (script_ && !script_->Advance() && script_->finished()) {
+            exitCode = script_->exitCode();
+            if (exitCode != 0) Log::Error(script_->message());
+            break;
+        }
+        if (typed_) typed_->Advance();
+        gamepads_->Update(engine_.input);
+        auto tickStart = Clock::now();
+        engine_.Tick(dt);
+        auto tickEnd = Clock::now();
+        if (script_) script_->FrameDone();
+        if (typed_) typed_->FrameDone();
+        CollectTypedOutput();
+        if (options_.afterTick) options_.afterTick(engine_);
+        audio_->Update(engine_, dt);
+        if (engine_.app.quitRequested()) break;
+        double collectMs = 0, submitMs = 0;
+        RenderFrame(collectMs, submitMs);
+        ++frame;
+        bool last_frame = options_.frames > 0 && frame >= options_.frames;
+        if (!options_.screenshot.empty() && (last_frame || (options_.frames <= 0 && frame == 1)))
+            pendingShots_.push_back(options_.screenshot);
+        WritePendingScreenshots();
+        auto swapStart = Clock::now();
+        SDL_GL_SwapWindow(window_);
+        auto frameEnd = Clock::now();
+        stats_.Add(Ms(frameStart, frameEnd), Ms(tickStart, tickEnd), collectMs, submitMs,
+                   Ms(swapStart, frameEnd));
+        if (options_.showStats && Ms(periodStart, frameEnd) > 3000) {
+            Log::Info("Frame stats: " + stats_.Describe());
+            stats_.ResetPeriod();
+            periodStart = frameEnd;
+        }
+        if (last_frame) break;
+    }
+    Log::Info("Frame stats: " + stats_.DescribeTotal());
+    Log::SetListener(nullptr);
+    return exitCode;
+}
+
+}  // namespace lw

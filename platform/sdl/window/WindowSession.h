@@ -1,0 +1,75 @@
+#pragma once
+// One run of the game in a window: owns the SDL window, the GL context and every drawing and device part,
+// and runs the frame loop.
+#include <SDL.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/console/Console.h"
+#include "platform/sdl/input/InputPump.h"
+#include "platform/sdl/render/SceneCollector.h"
+#include "platform/sdl/render/SceneRenderer.h"
+#include "platform/sdl/render/TextureCache.h"
+#include "platform/sdl/ui/ConsoleOverlay.h"
+#include "platform/sdl/ui/TextRenderer.h"
+#include "platform/sdl/ui/UiBatch.h"
+#include "platform/sdl/ui/UiRenderer.h"
+#include "platform/sdl/window/FrameStats.h"
+#include "platform/sdl/window/Window.h"
+
+namespace lw {
+
+class Engine;
+class AudioOutput;
+class Gamepads;
+
+class WindowSession {
+  public:
+    WindowSession(Engine& engine, const WindowOptions& options);
+    ~WindowSession();
+    bool Open();
+    int Run();
+
+  private:
+    void PumpEvents(bool& running);
+    void RenderFrame(double& collectMs, double& submitMs);
+    void UpdateDrawableSize();
+    std::string RunConsoleLine(const std::string& line);
+    bool StartScript();
+    void ResetTypedConsole();
+    void CollectTypedOutput();
+    void WritePendingScreenshots();
+
+    Engine& engine_;
+    WindowOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext gl_ = nullptr;
+    int drawableW_ = 0, drawableH_ = 0;
+    float renderFactor_ = 1;  // rendering resolution / window size
+
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<UiBatch> batch_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<AudioOutput> audio_;
+    std::unique_ptr<Gamepads> gamepads_;
+    InputPump input_;
+    ConsoleOverlay console_;
+    std::unique_ptr<Console> script_;
+    std::unique_ptr<Console> typed_;
+    std::ostringstream typedOut_;
+    int typedLines_ = 0;
+    SceneCollector collector_;
+    FrameScene frame_;
+    FrameStats stats_;
+    std::vector<std::string> pendingShots_;
+    std::vector<const Scene*> scenes_;
+    int lastScreenW_ = 0, lastScreenH_ = 0;
+    bool fullscreen_ = false;
+};
+
+}  // namespace lw
