@@ -1,13 +1,23 @@
 # Runs one console script through the headless game from an empty data dir and checks its exit code.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
+# Header lines at the top may set the exit code and the device: "# expect-exit N", "# system-language NAME",
+# "# culture NAME".
+file(STRINGS ${SCRIPT} head LIMIT_COUNT 4)
 set(want 0)
-if(first MATCHES "^# expect-exit ([0-9]+)")
-  set(want ${CMAKE_MATCH_1})
-endif()
-execute_process(COMMAND ${LOTWRIGHT} --headless --data-dir ${WORK} --seed 1 --culture en-US
-                        --system-language English --screen 1920x1080 --ads simulate --script ${SCRIPT}
+set(language English)
+set(culture en-US)
+foreach(line IN LISTS head)
+  if(line MATCHES "^# expect-exit ([0-9]+)")
+    set(want ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# system-language ([A-Za-z]+)")
+    set(language ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# culture ([A-Za-z_-]+)")
+    set(culture ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+execute_process(COMMAND ${LOTWRIGHT} --headless --data-dir ${WORK} --seed 1 --culture ${culture}
+                        --system-language ${language} --screen 1920x1080 --ads simulate --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 message("${err}")

@@ -12,6 +12,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/localisation/Settings.h"
@@ -149,6 +150,25 @@ TEST_F(GameStart, TheMenuLoadingScreenShowsATipOfTheActiveTable) {
     ASSERT_GE(number, 1);
     ASSERT_LE(number, 15);
     EXPECT_EQ(TextAt("**/loadingScreen/tip")->text, turkish.tips[static_cast<size_t>(number - 1)]);
+}
+
+// The "+" beside the gold figure of the real menu sits right of a three-, four- or five-digit balance.
+TEST_F(GameStart, ThePlusIconFollowsTheDigitsOfTheGoldBalance) {
+    float placed[4] = {};
+    const int balances[4] = {999, 1000, 9999, 10000};
+    for (int i = 0; i < 4; ++i) {
+        Prefs::SetInt("FirstPlay", 1);
+        Prefs::SetInt("Gold", balances[i]);
+        engine.LoadSceneNow(1);
+        for (int f = 0; f < 6; ++f) engine.Tick(kDt);
+        GameObject* plus = engine.Find("**/goldPanel/plusIcon");
+        ASSERT_NE(plus, nullptr);
+        placed[i] = plus->GetComponent<RectTransform>()->anchoredPosition.x;
+        EXPECT_FLOAT_EQ(plus->GetComponent<RectTransform>()->anchoredPosition.y, 0);
+    }
+    EXPECT_LT(placed[0], placed[1]) << "999 is three digits, 1,000 four";
+    EXPECT_FLOAT_EQ(placed[1], placed[2]) << "1,000 and 9,999 are both four digits";
+    EXPECT_LT(placed[2], placed[3]) << "10,000 is five digits";
 }
 
 TEST(AppKey, EightLowercaseHexCharactersOnly) {

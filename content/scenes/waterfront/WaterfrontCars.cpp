@@ -1,6 +1,7 @@
 // The car holder: every catalogue car in garage order, hidden until a mode shows the selected one. Each
 // carries the fun-mode parking detection (switched off in a drift run), the drift run's scoring (switched
 // off in fun mode) and the fall-out reset.
+#include "content/CarBodyMaterials.h"
 #include "content/CarPrefab.h"
 #include "content/scenes/MirrorParts.h"
 #include "content/scenes/parking/ParkingContent.h"
@@ -8,9 +9,12 @@
 #include "content/scenes/waterfront/WaterfrontContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/drift/Collision_Drift.h"
 #include "game/drift/DriftModeController.h"
 #include "game/drift/DriftSystem.h"
+#include "game/guidance/Hata.h"
+#include "game/guidance/TrailerCars.h"
 #include "game/menus/FunModeController.h"
 #include "game/parking/CarAltitude.h"
 #include "game/parking/ParkingSystem_FunMode.h"
@@ -31,6 +35,21 @@ void BuildWaterfrontCars(WaterfrontBuild& b) {
     }
     b.fun->cars = cars;
     b.drift->cars = cars;
+
+    // A show car turning on a plinth on the breakwater by the lighthouse (the catalogue's last car, in its
+    // current paint). It is built hidden; the plinth shows it when the scene starts.
+    const std::vector<CarSpec>& specs = LoadParkingContent(b.contentDir).cars;
+    if (specs.empty()) return;
+    GameObject* plinth = b.scene->CreateObject("showcase");
+    plinth->transform.localPosition = {40, 0.5f, 150};
+    auto stone = MakeMaterial({0.82f, 0.80f, 0.74f, 1});
+    plinth->AddComponent<MeshRenderer>(MeshKind::Cylinder, Vec3{7, 0.5f, 7}, stone)->center = {0, 0.25f, 0};
+    GameObject* show = plinth->CreateChild("showCar");
+    show->transform.localPosition = {0, 0.5f, 0};
+    BuildCarLook(show, specs.back(), CarBodyMaterial(specs.back()));
+    show->AddComponent<TrailerCars>()->speed = 24;
+    show->SetActive(false);
+    plinth->AddComponent<Hata>()->Araba = show;
 }
 
 }  // namespace lw
