@@ -36,6 +36,7 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
     BuildWaterfrontCars(b);
     BuildHarbour(b);
     BuildDriftOpening(b);
+    BuildDriftArea(b);
 
     b.canvas = ui::Canvas(scene, "canvas");
     b.labels = b.canvas->AddComponent<LanguageElements_DriftMode>();
@@ -48,6 +49,7 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
     }
     BuildDriftRunHud(b);
     BuildFunCompletedScreen(b);
+    BuildDriftResultsScreen(b);
     BuildWaterfrontMenus(b);
     BuildNotEnoughMoneyPanel(b);
     BuildWaterfrontLoading(b);

@@ -100,6 +100,7 @@ void DriftUIManager::LevelCompletedUI() {
 
     // What the run pays and whether it beat the high score are decided and stored now; the chain below
     // only shows them, so leaving the results at any moment loses nothing.
+    moneyBeforeResults_ = SavedKeys::Money.Get();
     Wallet::Commit(SavedKeys::Money.name(), false, finalMoney);
     lastHighScore = SavedKeys::HighScore.Get();
     newHighScore_ = finalScore >= lastHighScore;
@@ -107,6 +108,9 @@ void DriftUIManager::LevelCompletedUI() {
 
     Show(drivingControlsCanvas, false);
     Show(levelCompletedMenu, true);
+    // The chain types these out.
+    for (Text* text : {totalScore_text, score_text, money_text, moneyNum_text, highScore_text})
+        if (text) text->SetText("");
     // The buttons take taps only once they begin to show.
     for (CanvasGroup* button : {watchADButton, restartButton, mainMenuButton}) SetTappable(button, false);
 

@@ -89,6 +89,8 @@ class DriftUIManager : public Component {
     bool resultsOpen() const { return resultsOpen_; }
     // True (and logged) once a scene change has started: the ways out act once (also those of fun mode).
     bool Leaving() const;
+    // The saved money just before the results paid (for checks of what they paid).
+    int moneyBeforeResults() const { return moneyBeforeResults_; }
 
   private:
     // The fun-mode controller's completed screen, on the same object, goes when the scene is left.
@@ -101,6 +103,7 @@ class DriftUIManager : public Component {
 
     SceneLoader loader_;
     bool resultsOpen_ = false;
+    int moneyBeforeResults_ = 0;
     bool newHighScore_ = false;
     bool tripleRewardPaid_ = false;
 };

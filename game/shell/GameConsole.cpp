@@ -1,5 +1,6 @@
 #include "game/shell/GameConsole.h"
 
+#include "game/drift/DriftConsole.h"
 #include "game/localisation/LocalisationConsole.h"
 #include "game/parking/ParkingConsole.h"
 #include "game/services/AdsConsole.h"
@@ -12,6 +13,7 @@ void RegisterGameConsoleCommands() {
     RegisterAdsConsoleCommands();
     RegisterLocalisationConsoleCommands();
     RegisterParkingConsoleFields();
+    RegisterDriftConsoleCommands();
 }
 
 }  // namespace lw

@@ -1,6 +1,7 @@
-// The drift run's opening: the cinematic's object (its animator and the shot that ends it) and the camera
-// move the run controller makes after it.
-#include "content/scenes/waterfront/OpeningCinematic.h"
+// The drift run's opening: the cinematic's object (its animator, the shots round the waiting car and their
+// end marker) and the camera move the run controller makes after it. The shots and the move are timed so
+// the driving screen opens a little over 8 s after the load, when the run's countdown reads its full time.
+#include "content/scenes/waterfront/DriftOpeningShots.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
@@ -13,14 +14,14 @@ void BuildDriftOpening(WaterfrontBuild& b) {
     DriftModeController& run = *b.drift;
     GameObject* cinematic = b.scene->CreateObject("cinematic");
     run.cinematicanimator = cinematic->AddComponent<Animator>();
-    auto* shot = cinematic->AddComponent<OpeningCinematic>();
-    shot->cameraTransform = run.cameratransform;
-    shot->lookAt = run.spawnPoint;
-    shot->from = {-5, 16, -34};
-    shot->to = {-50, 6, -57};
-    shot->seconds = 3.0f;
-    run.targetscript = shot;
-    run.süre = 1.2f;
+    auto* shots = cinematic->AddComponent<DriftOpeningShots>();
+    shots->camera = run.cameratransform;
+    shots->follow = run.camera;
+    shots->run = &run;
+    shots->duration = 5.6f;
+    shots->marker = cinematic->AddComponent<OpeningEndMarker>();
+    run.targetscript = shots->marker;
+    run.süre = 2.6f;
 }
 
 }  // namespace lw

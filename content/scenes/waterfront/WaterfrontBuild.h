@@ -10,12 +10,15 @@
 //                         quay (the slab the level stands on; its open edges drop into the water)
 //   cars                  every catalogue car in garage order: ParkingSystem_FunMode, CarAltitude;
 //                         child mirrorCamera (the rear view, hidden)
-//   driftArea/spawnPoint  where a drift run starts, on the yard behind the quays
+//   driftArea             spawnPoint (where a drift run starts, on the yard behind the quays), driftPad,
+//                         barriers, islandWest, islandEast (tyres and cones): every obstacle tagged
+//                         "Obstacle"
 //   harbour, mainCamera, sun, eventSystem, music, cinematic (the drift run's opening shot)
 //   canvas                LanguageElements_DriftMode, Tutorial_FunMode; menu (the driving screen:
 //                         drivingControlsCanvas with the pedals, gear selector and buttons; the signs;
 //                         mirrorView), Mirror on the canvas,
-//                         levelCompletedMenu, notEnoughMoneyPanel, pauseMenu, settingsMenu, tutorial,
+//                         levelCompletedMenu, driftCompletedMenu (the drift results), notEnoughMoneyPanel,
+//                         pauseMenu, settingsMenu, tutorial,
 //                         loadingScreen
 #include <string>
 #include <vector>
@@ -53,6 +56,8 @@ void BuildHarbour(WaterfrontBuild& b);
 void BuildFunLevels(WaterfrontBuild& b);
 // The drift run's opening cinematic (after the harbour, which holds the camera and the drift spawn point).
 void BuildDriftOpening(WaterfrontBuild& b);
+// The drift area round the drift spawn point: the asphalt pad, its lines, barriers and obstacles.
+void BuildDriftArea(WaterfrontBuild& b);
 // Every catalogue car under "cars", hidden, with the parts the scene's modes use.
 void BuildWaterfrontCars(WaterfrontBuild& b);
 // The driving screen: controls, gear selector, pedals, pause, reset and engine buttons, signs, arrow.
@@ -61,6 +66,8 @@ void BuildWaterfrontDriving(WaterfrontBuild& b);
 void BuildDriftRunHud(WaterfrontBuild& b);
 // The fun level's completed screen.
 void BuildFunCompletedScreen(WaterfrontBuild& b);
+// The drift run's results, with the star rating, score, money, high score and their buttons.
+void BuildDriftResultsScreen(WaterfrontBuild& b);
 // Pause menu (with the skip), settings panel and the first fun level's tutorial.
 void BuildWaterfrontMenus(WaterfrontBuild& b);
 // The notice of a skip the gold does not cover (over the pause menu).
