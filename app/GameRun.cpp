@@ -20,8 +20,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/rewards/DailyRewards.h"
 #include "game/shell/GameConsole.h"
 #include "platform/headless/HeadlessLoop.h"
+#include "platform/worldclock/WorldClockConsole.h"
 #include "vehicle/ConsoleDriveInput.h"
 #include "vehicle/VehicleSettings.h"
 
@@ -104,6 +106,12 @@ int RunGame(AppOptions& options) {
     http.SetOffline(g.offline);
     g.http = &http;
     HttpPoller poller(http);
+    // The console's "worldclock" points the game's calendar at the local world clock: the loaded menu at
+    // once, and every menu built later in this run.
+    RegisterWorldClockConsoleCommands([](const std::string& url) {
+        DailyRewards::clockOverride = url;
+        if (DailyRewards* calendar = DailyRewards::Instance.Get()) calendar->dateURL = url;
+    });
 
     int code = 0;
     std::unique_ptr<Console> console;
@@ -180,6 +188,8 @@ int RunGame(AppOptions& options) {
         Log::Info(relaunch == Console::Relaunch::Kill ? "Console: the game was killed and starts again"
                                                       : "Console: the game restarts");
     }
+    StopConsoleWorldClock();
+    DailyRewards::clockOverride.clear();
     Prefs::Use(nullptr);
     store.Close();
     Log::SetFile("");

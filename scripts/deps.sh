@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libbullet-dev libsqlite3-dev libfmt-dev libcli11-dev nlohmann-json3-dev
-  libcurl4-openssl-dev libstb-dev libfribidi-dev fonts-dejavu-core
+  libcurl4-openssl-dev libcpp-httplib-dev libstb-dev libfribidi-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libgl1-mesa-dri
 )

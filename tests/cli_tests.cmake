@@ -25,7 +25,9 @@ if(TARGET lotwright)
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/run_cli.cmake)
   endfunction()
 
-  set(run --headless --data-dir @WORK@ --seed 1 --culture en-US --system-language English)
+  # The world clock points at a closed local port: no test asks a service outside this machine.
+  set(noclock --clock-url http://127.0.0.1:9/api/json/est/now)
+  set(run --headless --data-dir @WORK@ --seed 1 --culture en-US --system-language English ${noclock})
 
   # Console messages: the script's name as given, the line, what was expected and what was found.
   lw_cli_test(console_fail_message 1
@@ -44,19 +46,27 @@ if(TARGET lotwright)
               ARGS ${run} --script ${LW_SCENARIO_DIR}/console_screenshot.lws)
   # Saved data outlives the run: a second run with the same data dir reads what the first one wrote.
   set(save ${LW_CLI_WORK}/persist-save)
-  set(persist --headless --data-dir ${save} --seed 1 --culture en-US --system-language English)
+  set(persist --headless --data-dir ${save} --seed 1 --culture en-US --system-language English ${noclock})
   lw_cli_test(console_prefs_write 0 "" CLEAN ${save}
               ARGS ${persist} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_prefs_write.lws)
   lw_cli_test(console_prefs_read 0 "" ARGS ${persist} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_prefs_read.lws)
+  # A chest's wait survives a restart: the second run goes on from the opening time the first one saved.
+  set(chestSave ${LW_CLI_WORK}/chest-save)
+  set(chestRun --headless --data-dir ${chestSave} --seed 1 --culture en-US --system-language English ${noclock})
+  lw_cli_test(rewards_chest_open 0 "" CLEAN ${chestSave}
+              ARGS ${chestRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/rewards_chest_open.lws)
+  lw_cli_test(rewards_chest_restart 0 "" ARGS ${chestRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/rewards_chest_restart.lws)
   set_tests_properties(cli.console_prefs_write PROPERTIES FIXTURES_SETUP lw_console_prefs)
   set_tests_properties(cli.console_prefs_read PROPERTIES FIXTURES_REQUIRED lw_console_prefs)
   # A colour saved in one run of the game is on the car at the next run's main menu and in its levels.
   set(paint ${LW_CLI_WORK}/paint-save)
-  set(paintRun --headless --data-dir ${paint} --seed 1 --culture en-US --system-language English)
+  set(paintRun --headless --data-dir ${paint} --seed 1 --culture en-US --system-language English ${noclock})
   lw_cli_test(paint_save 0 "" CLEAN ${paint} ARGS ${paintRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_save.lws)
   lw_cli_test(paint_restore 0 "" ARGS ${paintRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_restore.lws)
   set_tests_properties(cli.paint_save PROPERTIES FIXTURES_SETUP lw_paint_save)
   set_tests_properties(cli.paint_restore PROPERTIES FIXTURES_REQUIRED lw_paint_save)
+  set_tests_properties(cli.rewards_chest_open PROPERTIES FIXTURES_SETUP lw_chest_save)
+  set_tests_properties(cli.rewards_chest_restart PROPERTIES FIXTURES_REQUIRED lw_chest_save)
 
   # The command line.
   lw_cli_test(version 0 "^lotwright [0-9]+\\.[0-9]+\\.[0-9]+" ARGS --version)

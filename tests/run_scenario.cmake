@@ -1,4 +1,6 @@
 # Runs one console script through the headless game from an empty data dir and checks its exit code.
+# The world clock points at a closed local port, so no test ever asks a service outside this machine
+# (scripts that need dates start the local world clock with "worldclock").
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 # Header lines at the top may set the exit code and the device: "# expect-exit N", "# system-language NAME",
@@ -17,7 +19,8 @@ foreach(line IN LISTS head)
   endif()
 endforeach()
 execute_process(COMMAND ${LOTWRIGHT} --headless --data-dir ${WORK} --seed 1 --culture ${culture}
-                        --system-language ${language} --screen 1920x1080 --ads simulate --script ${SCRIPT}
+                        --system-language ${language} --screen 1920x1080 --ads simulate
+                        --clock-url http://127.0.0.1:9/api/json/est/now --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 message("${err}")

@@ -22,6 +22,7 @@
 #include "game/menus/LevelSystem.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/Tutorial_MainMenu.h"
+#include "game/rewards/DailyRewards.h"
 #include "game/services/RewardDispatcher.h"
 #include "game/shell/NetworkController.h"
 
@@ -68,6 +69,7 @@ void BuildMenuScene(Scene& scene, const GameOptions& options) {
     m.hub = m.controller->AddComponent<MenuController>();
     m.hub->animator = m.animator;
     auto* network = m.controller->AddComponent<NetworkController>();
+    m.daily = m.controller->AddComponent<DailyRewards>();
     m.tutorial = m.controller->AddComponent<Tutorial_MainMenu>();
     m.testDrive = m.controller->AddComponent<TestDrive_Menu>();
 

@@ -13,6 +13,7 @@
 #include "game/garage/CarSelection.h"
 #include "game/menus/MenuQuality.h"
 #include "game/menus/MenuTransition.h"
+#include "game/rewards/DailyRewards.h"
 #include "game/shell/SavedKeys.h"
 
 namespace lw {
@@ -108,6 +109,8 @@ GameObject* MenuController::MenuObject(std::string_view name) const {
 }
 
 void MenuController::ChangeMenu(std::string_view nextMenu) {
+    if (auto* calendar = gameObject().GetComponentInChildren<DailyRewards>(true))
+        calendar->check = nextMenu == "DailyRewardsMenu";
     GameObject* selected =
         EventSystem::current() ? EventSystem::current()->currentSelectedGameObject() : nullptr;
     PlayButtonClickSound(selected && selected->name.find("Back") != std::string::npos ? "Forward"

@@ -60,7 +60,7 @@ class MenuController : public Component {
     Wallet wallet{*this};
     SceneLoader loader;
 
-    // Free-reward menu (its behaviour comes with the rewards).
+    // Free-reward menu (game/rewards/FreeRewards.cpp).
     Button* instagram = nullptr;
     Button* youtubeButton = nullptr;
     Button* watchAD = nullptr;
@@ -87,6 +87,23 @@ class MenuController : public Component {
     void ExitGame();
     void ChangeScene(int sceneIndex);
 
+    // Free rewards: "Instagram" and "Youtube" open the maker's pages and pay once per install, "WatchAD"
+    // shows the "FreeReward" video, which pays once per visit of the menu.
+    static constexpr std::string_view kInstagram = "Instagram";  // not a saved key: the follow button's text
+    static constexpr std::string_view kYoutube = "Youtube";  // not a saved key: the subscribe button's text
+    static constexpr std::string_view kWatchAD = "WatchAD";
+    static constexpr int kFreeRewardMoney = 5000;
+    static constexpr int kFreeRewardGold = 50;
+    static constexpr float kSocialRewardDelay = 0.7f;
+    static constexpr float kConnectionProblemSeconds = 4.0f;
+    void FreeRewards(std::string_view rewardType);
+    void WatchAdRewarded();
+    void DisableWatchAd();
+    // Interstitials shown with a chance: 1 in 2, 1 in `number` (never for 1 or less), always.
+    void Show50PercentAD();
+    void ShowCustomPercentAD(int number);
+    void Show100PercentAD();
+
     // The menu wallet.
     void SetMoneyAndGold() { wallet.SetMoneyAndGold(); }
     void MoneyTransaction(std::string_view type, bool lose, int amount) {
@@ -104,10 +121,16 @@ class MenuController : public Component {
     void ApplyGraphicsQuality();
     void PressBackButton();
     Routine MenuTransitionRoutine(std::string menuLeft, std::string nextMenu);
+    Routine SocialRewardRoutine(std::string rewardType);
+    Routine ConnectionProblemRoutine(std::string rewardType);
 
     float theScreenWidth = 0;
     float theScreenHeight = 0;
     CarSelection* carSelection = nullptr;
+    // A social reward between its press and its payment, and the video reward of this visit: each pays once.
+    bool instagramPending_ = false;
+    bool youtubePending_ = false;
+    bool watchAdPaid_ = false;
 };
 
 }  // namespace lw

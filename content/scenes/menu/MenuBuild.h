@@ -11,6 +11,7 @@ class Animator;
 class Button;
 class CarCustomizer;
 class CarSelection;
+class DailyRewards;
 class GameObject;
 class LanguageElements_MainMenu;
 class LevelSystem;
@@ -20,6 +21,7 @@ class Scene;
 class Settings;
 class TestDrive_Menu;
 class cameraorbit;
+class RewardScreen;
 class Tutorial_MainMenu;
 struct Language;
 
@@ -37,6 +39,7 @@ struct MenuBuild {
     Tutorial_MainMenu* tutorial = nullptr;
     TestDrive_Menu* testDrive = nullptr;
     cameraorbit* orbit = nullptr;
+    DailyRewards* daily = nullptr;
     GameObject* canvas = nullptr;
     Animator* animator = nullptr;
     MenuAnimations* animations = nullptr;
@@ -55,6 +58,8 @@ void BuildModePages(MenuBuild& m);
 void BuildGaragePage(MenuBuild& m);
 void BuildSettingsPage(MenuBuild& m);
 void BuildInfoPages(MenuBuild& m);
+// The daily calendar, the chests, the free rewards and the reward screen over them.
+void BuildRewardPages(MenuBuild& m);
 void BuildLoadingScreen(MenuBuild& m);
 void BuildGarageStage(MenuBuild& m);
 

@@ -27,6 +27,7 @@
 #include "game/localisation/Settings.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/Tutorial_MainMenu.h"
+#include "game/rewards/DailyRewards.h"
 
 namespace lw {
 
@@ -79,7 +80,10 @@ void BuildMainPage(MenuBuild& m) {
     Button* daily = MakeButton(content, "dailyRewardsButton", at::kLeft, {230, 230}, {360, 130},
                                colors::kPurple, m.lang.dailyRewards, 34);
     m.labels->dailyRewards = ButtonText(daily);
-    BindMenuChange(m, daily, "dailyrewardsmenu", "mainmenu", "DailyRewardsMenu");
+    // The calendar opens itself once it knows the date.
+    DailyRewards* calendar = m.daily;
+    daily->onClick.Add([calendar] { calendar->DailyCheck(); });
+    calendar->dailyRewardsButton = daily;
     // The call to the rewards sits in a bubble that settles to half its strength after a few seconds.
     Image* bubble =
         Panel(content, "rewardsMessageBox", at::kLeft, {230, 115}, {430, 64}, colors::kPanelLight);

@@ -110,6 +110,32 @@ Bitmap ArrowLeft() {
     return Finish(p);
 }
 
+// A green disc with a white tick: a claimed day of the calendar.
+Bitmap Tick() {
+    ImagePainter p(120, 120);
+    p.Fill([](float x, float y) { return P::Circle(x, y, 60, 60, 56); }, {0.20f, 0.74f, 0.33f, 1});
+    p.Fill(
+        [](float x, float y) {
+            return std::min(P::Segment(x, y, 32, 62, 52, 82, 9), P::Segment(x, y, 52, 82, 90, 40, 9));
+        },
+        kWhite);
+    return Finish(p);
+}
+
+// A chest: a wooden box with a band and a lock plate, in silver or gold.
+Bitmap Chest(Color metal) {
+    ImagePainter p(192, 160);
+    const Color wood{0.55f, 0.33f, 0.16f, 1}, dark{0.36f, 0.2f, 0.1f, 1};
+    p.Fill([](float x, float y) { return P::RoundedRect(x, y, 96, 100, 84, 52, 12); }, wood);
+    p.Fill([](float x, float y) { return P::RoundedRect(x, y, 96, 46, 84, 30, 22); }, dark);
+    p.Fill([](float x, float y) { return P::RoundedRect(x, y, 96, 76, 88, 8, 3); }, metal);
+    for (float cx : {26.0f, 166.0f})
+        p.Fill([cx](float x, float y) { return P::RoundedRect(x, y, cx, 96, 7, 60, 3); }, metal);
+    p.Fill([](float x, float y) { return P::RoundedRect(x, y, 96, 88, 18, 22, 5); }, metal);
+    p.Fill([](float x, float y) { return P::Circle(x, y, 96, 86, 5); }, dark);
+    return Finish(p);
+}
+
 }  // namespace
 
 void RegisterMenuSprites() {
@@ -123,6 +149,9 @@ void RegisterMenuSprites() {
         lib.RegisterGenerator("ui_car", CarSide);
         lib.RegisterGenerator("ui_play", Play);
         lib.RegisterGenerator("ui_arrow_left", ArrowLeft);
+        lib.RegisterGenerator("ui_tick", Tick);
+        lib.RegisterGenerator("ui_chest_silver", [] { return Chest({0.82f, 0.85f, 0.9f, 1}); });
+        lib.RegisterGenerator("ui_chest_gold", [] { return Chest({1.0f, 0.8f, 0.16f, 1}); });
         return true;
     }();
     (void)done;

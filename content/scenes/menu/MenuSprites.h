@@ -9,6 +9,8 @@
 //   "ui_car"           a car side view (the loading icon)
 //   "ui_play"          a video picture (unlocked by watching a video)
 //   "ui_arrow_left"    an arrow pointing left (back buttons, the previous car)
+//   "ui_tick"          a green disc with a tick (a claimed calendar day)
+//   "ui_chest_silver", "ui_chest_gold"  the two reward chests
 namespace lw {
 
 // Adds the sprites once per process; later calls do nothing.
