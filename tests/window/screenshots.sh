@@ -43,3 +43,9 @@ shot parking_completed 'pref set int SelectedLevel 1' 'load 2' 'frames 30' 'tap 
 # game over sometimes shows does not cover the screen.
 shot parking_game_over 'ads nofill' 'pref set int MaxCrashes 1' 'pref set int SelectedLevel 1' 'load 2' 'frames 30' \
   'tap canvas/tutorial/popUp0' 'hold gas 1' 'seconds 6'
+# The daily calendar of a player on a five-day streak, with the local world clock; then day 5 on the
+# reward screen.
+calendar=('pref set string OldDate "2026-03-03"' 'pref set int PlayGameCount 4' 'worldclock 2026-03-04' 'load 1'
+  'until active **/dailyRewardsMenu true' 'frames 40')
+shot rewards_calendar "${calendar[@]}"
+shot rewards_screen "${calendar[@]}" 'tap "**/rewardButtons/Day 5"' 'frames 40'

@@ -92,7 +92,8 @@ void BuildRewardScreen(MenuBuild& m) {
     GameObject* cover = ShadedCover(m.canvas, "rewardScreen", colors::kShade);
     cover->AddComponent<CanvasGroup>()->alpha = 0;
     cover->SetActive(false);
-    GameObject* box = &Panel(cover, "box", at::kCenter, {0, -20}, {900, 560}, colors::kPanel)->gameObject();
+    GameObject* box =
+        &Panel(cover, "box", at::kCenter, {0, -20}, {900, 560}, {0.12f, 0.17f, 0.29f, 1})->gameObject();
     m.labels->congratulations = Label(box, "congratulations", m.lang.congrats_short, at::kTop, {0, -80},
                                       {800, 90}, 56, colors::kYellow, TextAlignment::MiddleCenter, true);
     screen->rewardImage = Icon(box, "rewardImage", "ui_coin", at::kCenter, {0, 40}, 170);
@@ -183,16 +184,16 @@ void BuildFreeRewards(MenuBuild& m) {
     Backdrop(page, "backdrop", colors::kBackdrop);
     Header(page, "freeRewardsHeader", m.lang.freeRewards);
     LanguageElements_MainMenu* l = m.labels;
-    hub->instagram = SocialButton(page, "instagram", 230, colors::kPurple, m.lang.follow, m.lang.follow_long,
+    hub->instagram = SocialButton(page, "instagram", 190, colors::kPurple, m.lang.follow, m.lang.follow_long,
                                   &l->follow, &l->follow_long, &l->alreadyTakenFollow,
                                   &l->connectionProblemFollow, &hub->instaMoney, &hub->instaGold, m.lang);
     hub->youtubeButton =
-        SocialButton(page, "youtubeButton", 10, colors::kRed, m.lang.subscribe, m.lang.subscribe_long,
+        SocialButton(page, "youtubeButton", -30, colors::kRed, m.lang.subscribe, m.lang.subscribe_long,
                      &l->subscribe, &l->subscribe_long, &l->alreadyTakenDownload,
                      &l->connectionProblemDownload, &hub->youtubeMoney, &hub->youtubeGold, m.lang);
     Text* unusedTaken = nullptr;
     Text* unusedProblem = nullptr;
-    hub->watchAD = SocialButton(page, "watchAD", -210, colors::kGreen, m.lang.watchVideo,
+    hub->watchAD = SocialButton(page, "watchAD", -250, colors::kGreen, m.lang.watchVideo,
                                 m.lang.watchVideo_long, &l->watchVideo, &l->watchVideo_long, &unusedTaken,
                                 &unusedProblem, nullptr, nullptr, m.lang);
     Icon(&hub->watchAD->gameObject(), "icon", "ui_play", at::kRight, {-200, 0}, 110);
