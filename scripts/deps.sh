@@ -9,6 +9,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libgl1-mesa-dri
 )
+# The fuzz step (scripts/fuzz.sh) alone needs clang and its fuzzing runtime.
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES=(clang libclang-rt-dev cmake ninja-build nlohmann-json3-dev libsqlite3-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -4,3 +4,12 @@ if(TARGET lotwright)
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/save/readonly_save.sh $<TARGET_FILE:lotwright>
                    ${CMAKE_CURRENT_BINARY_DIR}/save-data/readonly)
 endif()
+
+# The kill test: 200 random kills of the headless game while it writes saved data every frame. Longer runs:
+#   build/<preset>/tests/lw_kill_test build/<preset>/app/lotwright /tmp/kills 1200 SEED
+add_executable(lw_kill_test ${CMAKE_CURRENT_SOURCE_DIR}/kill/kill_test.cpp)
+target_link_libraries(lw_kill_test PRIVATE SQLite::SQLite3)
+if(TARGET lotwright)
+  add_test(NAME kill.random_kills
+           COMMAND lw_kill_test $<TARGET_FILE:lotwright> ${CMAKE_CURRENT_BINARY_DIR}/kill-data 200 1)
+endif()

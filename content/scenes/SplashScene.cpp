@@ -1,13 +1,14 @@
 #include "content/scenes/SplashScene.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "content/AdsConfig.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ShellObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TextLimits.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/services/AnalyticsManager.h"
@@ -18,17 +19,15 @@ namespace lw {
 
 std::string LoadAppKey(const std::string& contentDir) {
     const std::string path = contentDir + "/data/ads.json";
-    std::ifstream in(path);
-    if (!in) {
+    std::string text;
+    if (!ReadLimitedFile(path, {kAdsFileLimit, kAdsFileLimit}, text)) {
         Log::Warning("ads.json: cannot read " + path);
         return "";
     }
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("appKey") || !j["appKey"].is_string()) {
-        Log::Warning("ads.json: no \"appKey\" text");
-        return "";
-    }
-    return j["appKey"].get<std::string>();
+    std::string error;
+    std::string key = ParseAppKey(text, error);
+    if (!error.empty()) Log::Warning(error);
+    return key;
 }
 
 void BuildSplashScene(Scene& scene, const GameOptions& options) {

@@ -2,6 +2,7 @@
 // The addresses and names the menu shows: the maker's page, the two social pages, the credits and their
 // profile pages. Read from content/data/links.json.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lw {
@@ -23,5 +24,8 @@ struct MenuLinks {
 
 // A file that cannot be read is logged; the fields it should have given stay empty.
 MenuLinks LoadMenuLinks(const std::string& contentDir);
+// Reads the links from the file's text; false, with `error` naming the problem, when it is not a JSON
+// object (or is beyond the file limits). Fields of the wrong type stay empty.
+bool ParseMenuLinks(std::string_view json, MenuLinks& out, std::string& error);
 
 }  // namespace lw
