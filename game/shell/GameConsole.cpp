@@ -1,6 +1,7 @@
 #include "game/shell/GameConsole.h"
 
 #include "game/drift/DriftConsole.h"
+#include "game/guidance/GuidanceConsole.h"
 #include "game/localisation/LocalisationConsole.h"
 #include "game/parking/ParkingConsole.h"
 #include "game/services/AdsConsole.h"
@@ -14,6 +15,7 @@ void RegisterGameConsoleCommands() {
     RegisterLocalisationConsoleCommands();
     RegisterParkingConsoleFields();
     RegisterDriftConsoleCommands();
+    RegisterGuidanceConsoleFields();
 }
 
 }  // namespace lw

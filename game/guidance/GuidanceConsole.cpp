@@ -1,0 +1,19 @@
+#include "game/guidance/GuidanceConsole.h"
+
+#include "engine/console/ConsoleFields.h"
+#include "game/guidance/Meshdeactive.h"
+#include "game/guidance/TrailerCars.h"
+#include "game/guidance/WaterAnimation.h"
+
+namespace lw {
+
+void RegisterGuidanceConsoleFields() {
+    ConsoleFields::Add<WaterAnimation>("WaterAnimation", "offsetX",
+                                       [](const WaterAnimation& w) { return w.offset.x; });
+    ConsoleFields::Add<WaterAnimation>("WaterAnimation", "offsetY",
+                                       [](const WaterAnimation& w) { return w.offset.y; });
+    ConsoleFields::Add<TrailerCars>("TrailerCars", "speed", [](const TrailerCars& t) { return t.speed; });
+    ConsoleFields::Add<Meshdeactive>("Meshdeactive", "input", [](const Meshdeactive& m) { return m.input; });
+}
+
+}  // namespace lw
