@@ -20,8 +20,9 @@ shot() {  # shot NAME SCRIPT-LINES...
     echo "screenshot $out/$name.png"
     echo 'frames 2'
   } > "$work/$name.lws"
+  # The world clock at a closed local port: the menu asks no service off the machine.
   xvfb-run -a -s "-screen 0 960x540x24" "$game" --data-dir "$work/$name" --screen 960x540 \
-    --script "$work/$name.lws"
+    --clock-url http://127.0.0.1:9/api/json/est/now --script "$work/$name.lws"
   echo "wrote $out/$name.png"
 }
 

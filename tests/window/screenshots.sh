@@ -27,7 +27,7 @@ shot() {  # shot NAME SCRIPT-LINES...
     echo 'frames 2'
   } > "$work/$name.lws"
   xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data-dir "$work/$name" --scene 2 --screen 1280x720 \
-    --script "$work/$name.lws"
+    --clock-url http://127.0.0.1:9/api/json/est/now --script "$work/$name.lws"
   echo "wrote $out/$name.png"
 }
 
