@@ -4,6 +4,7 @@
 #include "game/guidance/GuidanceConsole.h"
 #include "game/localisation/LocalisationConsole.h"
 #include "game/parking/ParkingConsole.h"
+#include "game/rewards/RewardsConsole.h"
 #include "game/services/AdsConsole.h"
 #include "vehicle/VehicleConsole.h"
 
@@ -16,6 +17,7 @@ void RegisterGameConsoleCommands() {
     RegisterParkingConsoleFields();
     RegisterDriftConsoleCommands();
     RegisterGuidanceConsoleFields();
+    RegisterRewardsConsoleFields();
 }
 
 }  // namespace lw
