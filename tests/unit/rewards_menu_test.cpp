@@ -253,6 +253,23 @@ TEST_F(RewardsMenu, AClockThatNeverAnswersOpensNothingUntilItAnswersAgain) {
     EXPECT_TRUE(ButtonAt("**/rewardButtons/Day 1")->interactable);
 }
 
+TEST_F(RewardsMenu, ADateArrivingDuringASceneLoadOpensNothing) {
+    clock.SetMode(LocalWorldClock::Mode::Hang);
+    StartMenu();
+    Hub().ChangeScene(2);
+    clock.SetMode(LocalWorldClock::Mode::Date);  // the held answer is sent now
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (!Log::Contains("Current date is: 2026-03-01") && std::chrono::steady_clock::now() < until) {
+        client.Poll();  // answers only: the menu keeps its frame while the load is under way
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(Log::Contains("Current date is: 2026-03-01"));
+    EXPECT_TRUE(Log::Contains("Daily rewards: a reward is due; the calendar opens when the main menu shows"));
+    Frames(1);
+    EXPECT_FALSE(Active("**/dailyRewardsMenu"));
+    EXPECT_EQ(Hub().currentMenu, "MainMenu");
+}
+
 TEST_F(RewardsMenu, InterstitialChancesFollowTheirOdds) {
     StartMenu();
     struct Case {
