@@ -3,7 +3,12 @@
 // the final bank at time-out, pause, and the run's money.
 #include <cmath>
 
+#include "content/CarCatalogue.h"
+#include "content/CarPrefab.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "vehicle/CarController.h"
 
 #include "drift_fixture.h"
 
@@ -210,6 +215,55 @@ TEST_F(DriftScoringTest, AnObstacleBanksAtOnceOtherTagsDoNothing) {
     EXPECT_EQ(car->totalDriftPoint, total);
     Frames(1);
     EXPECT_FALSE(run->currentScoreDisplayer->activeSelf());
+}
+
+// The same through the physics: a real car with the scoring and the collision banking, driven into a wall.
+TEST_F(DriftScoringTest, DrivingIntoAnObstacleBanksTheRunningPoints) {
+    PhysicsWorld physics(engine());
+    std::string error;
+    std::vector<CarSpec> cars = LoadCarCatalogue(CarCataloguePath(LW_CONTENT_DIR), &error);
+    ASSERT_FALSE(cars.empty()) << error;
+    DriftSystem* scoring = nullptr;
+    CarController* driven = nullptr;
+    GameObject* wall = nullptr;
+    extraBuild = [&](Scene& s) {
+        GameObject* ground = s.CreateObject("ground");
+        ground->transform.localPosition = {0, -0.5f, 0};
+        ground->AddComponent<BoxCollider>()->size = {200, 1, 200};
+        wall = s.CreateObject("wall");
+        wall->tag = "CityObjectWall";
+        wall->transform.localPosition = {0, 1, 12};
+        wall->AddComponent<BoxCollider>()->size = {8, 2, 1};
+        CarPrefab prefab = BuildCar(s, cars.front());
+        scoring = prefab.root->AddComponent<DriftSystem>();
+        prefab.root->AddComponent<Collision_Drift>();
+        driven = prefab.controller;
+        driven->controlledByPlayer = false;
+        run->driftWaitTime = 60;  // no delayed bank falls due in this test
+    };
+    Load();
+    ASSERT_TRUE(scoring->enabled());
+    for (const char* tag : {"CityObjectWall", "Obstacle"}) {
+        SCOPED_TRACE(tag);
+        wall->tag = tag;
+        driven->gameObject().transform.SetPosition({0, 0, 0});
+        driven->input = DriveInput{};
+        Frames(30);
+        scoring->currentDriftPoint = 750;  // a slide's points waiting to be banked
+        scoring->totalDriftPoint = 0;
+        driven->input.gas = 0.6f;
+        float hit = SecondsUntil(5, [&] { return driven->transform().position().z > 9.5f; });
+        ASSERT_GT(hit, 0);
+        Seconds(1);  // against the wall
+        // (The car may slide a little as it hits, which scores a few points more.)
+        if (std::string(tag) == "Obstacle") {
+            EXPECT_GE(scoring->totalDriftPoint, 750);
+            EXPECT_LT(scoring->currentDriftPoint, 100);
+        } else {
+            EXPECT_EQ(scoring->totalDriftPoint, 0);
+            EXPECT_GE(scoring->currentDriftPoint, 750);
+        }
+    }
 }
 
 TEST_F(DriftScoringTest, DisplayRoundsUpTheFinalScoreTruncates) {
