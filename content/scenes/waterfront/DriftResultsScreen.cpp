@@ -52,6 +52,8 @@ void BuildDriftResultsScreen(WaterfrontBuild& b) {
     for (int i = 0; i < 3; ++i) {
         Image* star = Icon(stars, "star" + std::to_string(i + 1), kEmptyStarSprite, at::kCenter,
                            {-210.0f + 210.0f * static_cast<float>(i), i == 1 ? 18.0f : 0.0f}, 150);
+        // The size a filled star settles at, so filled and empty stars end alike.
+        star->transform().localScale = {0.82f, 0.82f, 0.82f};
         star->gameObject().SetActive(false);
         ui.starImages.push_back(star);
     }
@@ -74,7 +76,6 @@ void BuildDriftResultsScreen(WaterfrontBuild& b) {
                           TextAlignment::MiddleRight, true);
     ui.moneyNum_text = Label(money, "moneyNum_text", "", at::kRight, {-300, 0}, {380, 90}, 56,
                              colors::kYellow, TextAlignment::MiddleLeft, true);
-    Icon(money, "coinIcon", "ui_coin", at::kRight, {-80, 0}, 64);
     labels->totalMoneyText = ui.money_text;
 
     ui.newHighScore_text = Label(panel, "newHighScore_text", "", at::kCenter, {0, -135}, {900, 70}, 50,
