@@ -209,7 +209,11 @@ void FunModeController::SkipLevel(int amount) {
 }
 
 void FunModeController::x3MoreReward() {
-    Ads::ShowRewardedVideo("x3MoreReward_FunMode");
+    // The button is spent by its tap; a video that pays nothing makes it usable again.
+    Handle<Button> button(x3MoreRewardButton ? x3MoreRewardButton->GetComponent<Button>() : nullptr);
+    Ads::ShowRewardedVideo("x3MoreReward_FunMode", [button] {
+        if (Button* b = button.Get()) b->Rearm();
+    });
 }
 
 void FunModeController::x3MoreRewarded() {

@@ -18,6 +18,7 @@
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/RewardDispatcher.h"
 #include "parking_scene_fixture.h"
+#include "tests/unit/waterfront_scene_fixture.h"
 
 namespace lw::testing {
 namespace {
@@ -28,9 +29,11 @@ constexpr float kRewardButtonShows = MoreRewardAnim::kShowDelaySeconds + 0.05f;
 
 // A tap the player makes: taken only when the button could be tapped (active, interactable, not behind a
 // group that lets touches through). Returns whether it was taken.
-bool PlayerTap(Engine& engine, std::string_view path) {
-    GameObject* o = engine.Find(path);
+bool PlayerTap(GameObject* o) {
     return o && ConsoleWidgets::Tap(*o) == ConsoleWidgets::TapResult::Tapped;
+}
+bool PlayerTap(Engine& engine, std::string_view path) {
+    return PlayerTap(engine.Find(path));
 }
 
 class MenuPayments : public ::testing::TestWithParam<int> {
@@ -89,7 +92,51 @@ TEST_P(MenuPayments, ACarIsBoughtOnceHoweverFastTheConfirmationIsTapped) {
     EXPECT_EQ(Prefs::GetInt("Money", -1), 0);
 }
 
+// Unlocking drift mode for 30,000: a second tap finds the mode bought and enters it, charging nothing.
+TEST_P(MenuPayments, AModeIsBoughtOnce) {
+    Prefs::SetInt("Money", 60000);
+    ASSERT_TRUE(PlayerTap(engine, "**/driveButton"));
+    Seconds(0.4f);
+    ASSERT_TRUE(PlayerTap(engine, "**/driftModeButton"));
+    Frames(GetParam());
+    PlayerTap(engine, "**/driftModeButton");
+    EXPECT_EQ(Prefs::GetInt("Money", 0), 30000);
+    EXPECT_TRUE(Prefs::HasKey("DriftModeUnlocked"));
+}
+
 INSTANTIATE_TEST_SUITE_P(FramesApart, MenuPayments, ::testing::ValuesIn(kGaps));
+
+class FunPayments : public WaterfrontSceneTest, public ::testing::WithParamInterface<int> {};
+
+// Skipping fun level 7 for 100 gold from the pause menu, tapped again: one skip, one charge.
+TEST_P(FunPayments, AFunSkipIsTakenOnce) {
+    SavedKeys::Gold.Set(300);
+    LoadFun(7);
+    ui()->Pause();
+    Frames(1);
+    ASSERT_TRUE(PlayerTap(fun()->skipLevelButton));
+    Frames(GetParam());
+    PlayerTap(fun()->skipLevelButton);
+    EXPECT_EQ(SavedKeys::Gold.Get(), 200);
+    EXPECT_EQ(SavedKeys::SelectedFunLevel.Get(), 8);
+    EXPECT_EQ(SavedKeys::FunModeLevel(9).Get(), 0);
+}
+
+// The fun level's triple reward, tapped again: 2 x 1,000 once on top of the 1,000 of the win.
+TEST_P(FunPayments, TheFunTripleRewardPaysOnce) {
+    SavedKeys::Money.Set(0);
+    SavedKeys::FunLevelReward(7).Set(1000);
+    LoadFun(7);
+    fun()->ParkingCompleted();
+    Seconds(1.0f);  // the button shows after a moment
+    ASSERT_TRUE(PlayerTap(fun()->x3MoreRewardButton));
+    Frames(GetParam());
+    PlayerTap(fun()->x3MoreRewardButton);
+    Frames(3);
+    EXPECT_EQ(SavedKeys::Money.Get(), 3000);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesApart, FunPayments, ::testing::ValuesIn(kGaps));
 
 class LevelPayments : public ParkingSceneTest, public ::testing::WithParamInterface<int> {};
 

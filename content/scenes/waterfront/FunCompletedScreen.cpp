@@ -57,6 +57,7 @@ void BuildFunCompletedScreen(WaterfrontBuild& b) {
     fun.x3MoreRewardText = Label(x3o, "x3MoreRewardText", "+00", at::kRight, {-215, 0}, {260, 100}, 48,
                                  colors::kYellow, TextAlignment::MiddleRight, true);
     Icon(x3o, "coinIcon", "ui_coin", at::kRight, {-48, 0}, 56);
+    x3->oncePerOpening = true;
     x3->onClick.Add([&fun] { fun.x3MoreReward(); });
     fun.x3MoreRewardButton = x3o;
     x3o->AddComponent<MoreRewardAnim>();
