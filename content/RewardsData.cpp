@@ -10,6 +10,14 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A text field of an object: `fallback` while absent, nullopt when present but not a text.
+std::optional<std::string> TextField(const Json& object, const char* key, const char* fallback) {
+    auto it = object.find(key);
+    if (it == object.end()) return std::string(fallback);
+    if (!it->is_string()) return std::nullopt;
+    return it->get<std::string>();
+}
+
 bool Fail(std::string* error, const std::string& message) {
     if (error) *error = "rewards.json: " + message;
     return false;
@@ -34,8 +42,10 @@ bool ReadDays(const Json& j, const std::vector<CarPtr>& cars, RewardsData& out, 
         asset->carSprite = sprite("car");
         asset->tickSprite = sprite("tick");
         // The reward types' names in the data (not saved keys).
-        const std::string type = day.value("rewardType", std::string("Money"));  // not a saved key
-        if (type == "Money")                                                     // not a saved key
+        const std::optional<std::string> typeText = TextField(day, "rewardType", "Money");  // not a saved key
+        if (!typeText) return Fail(error, where + "'rewardType' must be a text");
+        const std::string& type = *typeText;
+        if (type == "Money")  // not a saved key
             asset->rewardType = DailyRewardAsset::RewardType::Money;
         else if (type == "Gold")  // not a saved key
             asset->rewardType = DailyRewardAsset::RewardType::Gold;
@@ -50,7 +60,7 @@ bool ReadDays(const Json& j, const std::vector<CarPtr>& cars, RewardsData& out, 
             asset->rewardValue = v.get<int>();
         }
         if (asset->rewardType == DailyRewardAsset::RewardType::Car) {
-            const std::string name = day.value("rewardCar", std::string());
+            const std::string name = TextField(day, "rewardCar", "").value_or("");
             int index = -1;
             for (size_t i = 0; i < cars.size(); ++i)
                 if (cars[i]->name == name) index = static_cast<int>(i);

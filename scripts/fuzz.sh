@@ -10,7 +10,7 @@ build="$root/build/fuzz"
 CC=clang CXX=clang++ cmake -S "$root/tests/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build"
 status=0
-for target in level cars language links ads console; do
+for target in level cars language links ads console rewards; do
   found="$build/found/$target"
   mkdir -p "$found"
   log="$build/$target.log"
