@@ -240,6 +240,7 @@ void DailyRewards::RewardPlayer(int value) {
     Button* button = rewardButtons[value - 1];
     DailyRewards_Day* day = DayOf(button);
     if (day && day->isTaken) return;  // a second tap on a day already claimed
+    if (_dateNowStr.empty()) return;  // no opening has decided what a claim stores
     RewardScreen* screen = RewardScreen::Instance.Get();
     const DailyRewardAssetPtr& reward = dailyRewards[value - 1];
     if (!screen || !reward) {
