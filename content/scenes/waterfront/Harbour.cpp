@@ -88,12 +88,12 @@ void BuildWaterAndYard(GameObject* harbour) {
     int k = 0;
     for (float side : {-1.0f, 1.0f}) {
         for (int row = 0; row < 3; ++row) {
-            for (int level = 0; level < 1 + (row + k) % 3; ++level) {
-                const float x = side * (30.0f + 7.0f * static_cast<float>(row));
-                const float z = kYardEdgeZ - 14.0f - 3.0f * static_cast<float>(level % 2);
+            const int height = 1 + (row + (side > 0 ? 1 : 0)) % 3;
+            for (int level = 0; level < height; ++level) {
+                const float x = side * (30.0f + 3.0f * static_cast<float>(row));
                 Piece(harbour, "container", MeshKind::Box, {2.5f, 2.6f, 12.2f},
-                      Paint(boxColours[(k++) % 5], 0.3f), {x, 2.6f * static_cast<float>(level), z}, 0,
-                      level == 0);
+                      Paint(boxColours[(k++) % 5], 0.3f),
+                      {x, 2.6f * static_cast<float>(level), kYardEdgeZ - 14.0f}, 0, level == 0);
             }
         }
     }

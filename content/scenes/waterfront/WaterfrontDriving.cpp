@@ -29,6 +29,9 @@ using namespace ui;
 
 namespace {
 
+// The signs sit below the first fun level's introduction, which takes the top of the screen.
+constexpr float kSignY = -250;
+
 ControlButton* Pedal(GameObject* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size) {
     GameObject* o = Node(parent, std::move(name), at::kBottomRight, pos, size);
     auto* image = o->AddComponent<Image>(std::move(sprite));
@@ -38,7 +41,7 @@ ControlButton* Pedal(GameObject* parent, std::string name, std::string sprite, V
 
 // A sign at the top middle of the screen: a coloured pill with one bold line.
 GameObject* Sign(GameObject* parent, std::string name, Color color, std::string labelName, std::string text) {
-    Image* pill = Panel(parent, std::move(name), at::kTop, {0, -205}, {560, 100}, color);
+    Image* pill = Panel(parent, std::move(name), at::kTop, {0, kSignY}, {560, 100}, color);
     pill->raycastTarget = false;
     Label(&pill->gameObject(), std::move(labelName), text, at::kCenter, {0, 0}, {530, 100}, 50,
           colors::kWhite, TextAlignment::MiddleCenter, true);
@@ -117,7 +120,7 @@ void BuildWaterfrontDriving(WaterfrontBuild& b) {
     Icon(&reset->gameObject(), "icon", "park_restart", at::kCenter, {0, 0}, 68);
     reset->onClick.Add([&fun] { fun.Reset(); });
     fun.resetButton = &reset->gameObject();
-    Button* engine = MakeButton(canvas, "startorkillbutton", at::kBottomRight, {-600, 300}, {140, 100},
+    Button* engine = MakeButton(canvas, "startorkillbutton", at::kBottomLeft, {590, 110}, {150, 90},
                                 colors::kRed, "START", 34);
     engine->onClick.Add([] { CarController::KillOrStartActivePlayerEngine(); });
     b.drift->startorkillbutton = &engine->gameObject();
@@ -128,7 +131,7 @@ void BuildWaterfrontDriving(WaterfrontBuild& b) {
     const Language& lang = LanguageManager::Current();
     fun.matchBetter = Sign(hud, "matchBetter", colors::kOrange, "matchBetterLabel", lang.matchBetter);
     fun.slowDownSign = Sign(hud, "slowDownSign", colors::kRed, "slowDown", lang.slowDown);
-    Image* ready = Panel(hud, "parkingCanBeCompletedSign", at::kTop, {0, -205}, {300, 100}, colors::kGreen);
+    Image* ready = Panel(hud, "parkingCanBeCompletedSign", at::kTop, {0, kSignY}, {300, 100}, colors::kGreen);
     ready->raycastTarget = false;
     Icon(&ready->gameObject(), "gearIcon", "ui_gear", at::kLeft, {58, 0}, 76);
     Label(&ready->gameObject(), "neutralMark", "N", at::kCenter, {40, 0}, {160, 100}, 62, colors::kWhite,

@@ -86,21 +86,21 @@ void BuildTutorial(WaterfrontBuild& b) {
     GameObject* root = Cover(b.canvas, "tutorial");
     auto* tutorial = b.canvas->AddComponent<Tutorial_FunMode>();
     tutorial->tutorial = root;
-    Image* box = Panel(root, "introPanel", at::kTop, {0, -330}, {1200, 230}, colors::kShade);
+    Image* box = Panel(root, "introPanel", at::kTop, {0, -115}, {1080, 160}, colors::kShade);
     box->raycastTarget = false;
-    tutorial->introText = Label(&box->gameObject(), "introText", "", at::kCenter, {0, 0}, {1140, 210}, 40,
+    tutorial->introText = Label(&box->gameObject(), "introText", "", at::kCenter, {0, 0}, {1040, 150}, 34,
                                 colors::kWhite, TextAlignment::MiddleCenter, true);
-    // Beside the reset button at the top right: a line, a copy of the button and an arrow pointing at it.
-    tutorial->resetButtonText = Label(root, "resetButtonText", "", at::kTopRight, {-620, -80}, {640, 110}, 36,
+    // At the reset button at the top right: a line below it, an arrow pointing at it and a copy of its
+    // picture over it.
+    tutorial->resetButtonText = Label(root, "resetButtonText", "", at::kTopRight, {-430, -172}, {560, 90}, 32,
                                       colors::kYellow, TextAlignment::MiddleRight, true);
-    Image* copy =
-        Icon(root, "resetButtonHint", "park_restart", at::kTopRight, {-222, -200}, 80, colors::kYellow);
-    copy->raycastTarget = false;
-    tutorial->resetButton = copy;
-    Image* arrow = Icon(root, "tutorialArrow", "ui_arrow", at::kTopRight, {-222, -300}, 90, colors::kYellow);
-    arrow->gameObject().transform.localRotation = Quat::AxisAngle({0, 0, 1}, kPi / 2);
+    Image* arrow = Icon(root, "tutorialArrow", "ui_arrow", at::kTopRight, {-345, -72}, 84, colors::kYellow);
     arrow->raycastTarget = false;
     tutorial->arrow = arrow;
+    Image* copy =
+        Icon(root, "resetButtonHint", "park_restart", at::kTopRight, {-222, -72}, 76, colors::kYellow);
+    copy->raycastTarget = false;
+    tutorial->resetButton = copy;
     root->SetActive(false);
 }
 
