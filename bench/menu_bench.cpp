@@ -1,6 +1,7 @@
 // Start-up and main-menu costs: a cold start through the splash to the first main-menu frame (with the
 // first-play writes committed to a fresh save file), loading the menu scene, and a steady menu frame.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -26,22 +27,23 @@ lw::GameOptions Options(const std::string& dataDir) {
     return options;
 }
 
-std::string FreshDir(int n) {
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("lw_menu_bench_" + std::to_string(n));
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-    return dir.string();
+// A new, empty folder of its own (removed by the caller), so runs at once or by other users never meet.
+std::string FreshDir() {
+    std::string dir = (std::filesystem::temp_directory_path() / "lw-menu-bench-XXXXXX").string();
+    return mkdtemp(dir.data()) ? dir : std::string();
 }
 
 // Launch to the first main-menu frame: open a fresh save, build the splash, wait out its delay, swap the
 // menu in and run its first frame (first play included), then commit.
 void BM_ColdStartToMainMenu(benchmark::State& state) {
     lw::Log::SetEcho(false);
-    int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string dir = FreshDir(run++);
+        const std::string dir = FreshDir();
+        if (dir.empty()) {
+            state.SkipWithError("no temp dir");
+            break;
+        }
         state.ResumeTiming();
         {
             lw::PrefsStore store;

@@ -6,23 +6,25 @@ endif()
 
 if(TARGET lotwright)
   set(LW_SCENARIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
-  set(LW_CLI_WORK ${CMAKE_CURRENT_BINARY_DIR}/cli-data)
-  # lw_cli_test(NAME EXIT REGEX [INPUT file] [CLEAN dir] ARGS arg...)
+  # lw_cli_test(NAME EXIT REGEX [INPUT file] ARGS arg... [THEN arg...])
+  # Each test runs in a fresh folder of its own under the system temporary directory, written @WORK@ in
+  # the arguments (removed afterwards). THEN runs the binary a second time in the same folder.
   function(lw_cli_test name exit regex)
-    cmake_parse_arguments(T "" "INPUT;CLEAN" "ARGS" ${ARGN})
+    cmake_parse_arguments(T "" "INPUT" "ARGS;THEN" ${ARGN})
     string(REPLACE ";" "|" args "${T_ARGS}")
-    string(REPLACE "@WORK@" "${LW_CLI_WORK}/${name}" args "${args}")
     set(extra)
+    if(T_THEN)
+      string(REPLACE ";" "|" then "${T_THEN}")
+      list(APPEND extra "-DTHEN=${then}")
+    endif()
     if(T_INPUT)
       list(APPEND extra -DINPUT=${T_INPUT})
     endif()
-    if(T_CLEAN)
-      list(APPEND extra -DCLEAN=${T_CLEAN})
-    endif()
     add_test(NAME cli.${name}
              COMMAND ${CMAKE_COMMAND} -DLOTWRIGHT=$<TARGET_FILE:lotwright> "-DARGS=${args}"
-                     -DWORK=${LW_CLI_WORK}/${name} -DEXPECT_EXIT=${exit} "-DEXPECT_OUTPUT=${regex}" ${extra}
+                     -DEXPECT_EXIT=${exit} "-DEXPECT_OUTPUT=${regex}" ${extra}
                      -P ${CMAKE_CURRENT_SOURCE_DIR}/run_cli.cmake)
+    set_tests_properties(cli.${name} PROPERTIES LABELS cli)
   endfunction()
 
   # The world clock points at a closed local port: no test asks a service outside this machine.
@@ -45,28 +47,17 @@ if(TARGET lotwright)
   lw_cli_test(console_screenshot_headless 2 "screenshot needs a window"
               ARGS ${run} --script ${LW_SCENARIO_DIR}/console_screenshot.lws)
   # Saved data outlives the run: a second run with the same data dir reads what the first one wrote.
-  set(save ${LW_CLI_WORK}/persist-save)
-  set(persist --headless --data-dir ${save} --seed 1 --culture en-US --system-language English ${noclock})
-  lw_cli_test(console_prefs_write 0 "" CLEAN ${save}
-              ARGS ${persist} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_prefs_write.lws)
-  lw_cli_test(console_prefs_read 0 "" ARGS ${persist} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_prefs_read.lws)
+  lw_cli_test(console_prefs_persist 0 ""
+              ARGS ${run} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_prefs_write.lws
+              THEN ${run} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/console_prefs_read.lws)
   # A chest's wait survives a restart: the second run goes on from the opening time the first one saved.
-  set(chestSave ${LW_CLI_WORK}/chest-save)
-  set(chestRun --headless --data-dir ${chestSave} --seed 1 --culture en-US --system-language English ${noclock})
-  lw_cli_test(rewards_chest_open 0 "" CLEAN ${chestSave}
-              ARGS ${chestRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/rewards_chest_open.lws)
-  lw_cli_test(rewards_chest_restart 0 "" ARGS ${chestRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/rewards_chest_restart.lws)
-  set_tests_properties(cli.console_prefs_write PROPERTIES FIXTURES_SETUP lw_console_prefs)
-  set_tests_properties(cli.console_prefs_read PROPERTIES FIXTURES_REQUIRED lw_console_prefs)
+  lw_cli_test(rewards_chest_restart 0 ""
+              ARGS ${run} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/rewards_chest_open.lws
+              THEN ${run} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/rewards_chest_restart.lws)
   # A colour saved in one run of the game is on the car at the next run's main menu and in its levels.
-  set(paint ${LW_CLI_WORK}/paint-save)
-  set(paintRun --headless --data-dir ${paint} --seed 1 --culture en-US --system-language English ${noclock})
-  lw_cli_test(paint_save 0 "" CLEAN ${paint} ARGS ${paintRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_save.lws)
-  lw_cli_test(paint_restore 0 "" ARGS ${paintRun} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_restore.lws)
-  set_tests_properties(cli.paint_save PROPERTIES FIXTURES_SETUP lw_paint_save)
-  set_tests_properties(cli.paint_restore PROPERTIES FIXTURES_REQUIRED lw_paint_save)
-  set_tests_properties(cli.rewards_chest_open PROPERTIES FIXTURES_SETUP lw_chest_save)
-  set_tests_properties(cli.rewards_chest_restart PROPERTIES FIXTURES_REQUIRED lw_chest_save)
+  lw_cli_test(paint_save_restore 0 ""
+              ARGS ${run} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_save.lws
+              THEN ${run} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_restore.lws)
 
   # The command line.
   lw_cli_test(version 0 "^lotwright [0-9]+\\.[0-9]+\\.[0-9]+" ARGS --version)

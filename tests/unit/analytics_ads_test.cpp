@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -17,6 +16,7 @@
 #include "game/services/JsonLinesAnalytics.h"
 #include "game/services/LocalAdNetwork.h"
 #include "game/services/RewardDispatcher.h"
+#include "scratch_dir.h"
 
 namespace lw {
 namespace {
@@ -81,10 +81,8 @@ TEST_F(AnalyticsTest, TheFrontSurvivesSceneLoadsAndASecondCopyRemovesItself) {
 }
 
 TEST(JsonLinesAnalyticsTest, WritesOneJsonObjectPerEventAndEchoesItsText) {
-    std::string dir = ::testing::TempDir() + "/lw_analytics_test";
-    std::filesystem::create_directories(dir);
-    std::string path = dir + "/analytics.jsonl";
-    std::filesystem::remove(path);
+    ScratchDir dir;
+    std::string path = dir.File("analytics.jsonl");
     std::vector<std::string> texts;
     {
         JsonLinesAnalytics sink(path);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/localisation/Language.h"
+#include "scratch_dir.h"
 
 namespace lw {
 namespace {
@@ -23,9 +24,9 @@ const std::string* Text(const Language& l, const std::string& field) {
     return nullptr;
 }
 
-// Writes `text` to a scratch file and returns its path.
-std::string Scratch(const std::string& name, const std::string& text) {
-    std::string path = ::testing::TempDir() + name;
+// Writes `text` to a file in the test's own scratch folder and returns its path.
+std::string Scratch(const ScratchDir& dir, const std::string& name, const std::string& text) {
+    std::string path = dir.File(name);
     std::ofstream(path, std::ios::binary) << text;
     return path;
 }
@@ -268,7 +269,8 @@ TEST(Language, EnglishTableFillsEveryField) {
 }
 
 TEST(Language, PartialFileKeepsTheOtherTexts) {
-    std::string path = Scratch("TUR.json", R"({"drive": "SUR", "tips": ["Bir", "Iki"]})");
+    ScratchDir dir;
+    std::string path = Scratch(dir, "TUR.json", R"({"drive": "SUR", "tips": ["Bir", "Iki"]})");
     Language l;
     std::string error;
     ASSERT_TRUE(LoadLanguageJson(path, l, &error)) << error;

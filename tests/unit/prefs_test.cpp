@@ -20,26 +20,16 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/prefs/SaveFileAside.h"
 
+#include "scratch_dir.h"
+
 namespace lw {
 namespace {
 namespace fs = std::filesystem;
 
-class TempDir {
+// A fresh folder per test, removed after; the save file goes inside it.
+class TempDir : public ScratchDir {
   public:
-    TempDir() {
-        std::string tmpl = (fs::temp_directory_path() / "lw-prefs-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) path_ = tmpl;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-    fs::path save() const { return path_ / "save.db"; }
-
-  private:
-    fs::path path_;
+    fs::path save() const { return path() / "save.db"; }
 };
 
 class PrefsTest : public ::testing::Test {
