@@ -87,6 +87,9 @@ int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, 
     app.add_option("--log-file", options.logFile, "Write the log to FILE instead of standard error")
         ->type_name("FILE");
     app.add_option("--frames", frames, "Stop after N frames")->type_name("N");
+    app.add_flag(
+        "--verbose", options.verbose,
+        "A script's narration (its \"say\" lines) also prints the full state of the objects it names");
     app.add_option("--screenshot", options.screenshot, "Window only: save the last frame as a PNG file")
         ->type_name("FILE");
 

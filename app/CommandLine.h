@@ -18,6 +18,8 @@ struct AppOptions {
     long frames = -1;
     // Window only: write the last frame to this file.
     std::string screenshot;
+    // "say" lines of the script also print the full state of the objects they name.
+    bool verbose = false;
     bool seedGiven = false;
     bool screenGiven = false;
     bool languageGiven = false;

@@ -142,6 +142,7 @@ int RunGame(AppOptions& options) {
                 console = std::make_unique<Console>(engine, scriptName);
                 console->SetHttpClient(&http);
                 console->AllowRelaunch(true);
+                console->SetVerbose(options.verbose);
                 if (options.script == "-") {
                     console->SetLineSource(
                         [](std::string& line) { return static_cast<bool>(std::getline(std::cin, line)); });
@@ -165,6 +166,8 @@ int RunGame(AppOptions& options) {
                 }
                 if (console) relaunch = console->relaunch();
             }
+            Log::Flush();
+            std::cout.flush();
             if (console && console->finished() && !console->message().empty())
                 std::cerr << console->message() << '\n';
         }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Lotwright needs when any is missing (apt-get as root, or through sudo).
+# Installs the Debian packages Lotwright needs when any is missing (apt-get as root, or through sudo). One
+# line per phase on the terminal; apt-get's own output goes to the log (see phase.sh).
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+. "$root/scripts/phase.sh"
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
@@ -14,25 +17,36 @@ if [ "${1:-}" = "fuzz" ]; then
   PACKAGES=(clang libclang-rt-dev cmake ninja-build nlohmann-json3-dev libsqlite3-dev)
 fi
 
+printf 'Checking the %d packages Lotwright needs ...' ${#PACKAGES[@]}
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  echo " all there"
+  exit 0
+fi
+echo " ${#missing[@]} missing"
 
-echo "Installing missing packages: ${missing[*]}"
+command="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   SUDO=()
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   SUDO=(sudo -n)
-elif command -v sudo >/dev/null 2>&1; then
-  SUDO=(sudo)
+elif command -v sudo >/dev/null 2>&1 && [ -t 0 ] && sudo -v; then
+  SUDO=(sudo -n)  # the password was asked for just now
 else
-  echo "error: these Debian packages are missing and I cannot install them (not root, no sudo):" >&2
-  echo "  ${missing[*]}" >&2
-  echo "Install them as root:  apt-get install ${missing[*]}" >&2
+  echo "Missing Debian packages: ${missing[*]}" >&2
+  echo "Installing them needs root (or sudo). As root, run:" >&2
+  echo "  $command" >&2
   exit 1
 fi
+
+lw_log_start setup
 export DEBIAN_FRONTEND=noninteractive
-"${SUDO[@]}" apt-get update -qq
-"${SUDO[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+lw_phase "Updating the package lists" "${SUDO[@]}" apt-get update
+# How many packages the download takes, dependencies included.
+count=$("${SUDO[@]}" apt-get install -s --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+lw_phase "Downloading $count packages" \
+  "${SUDO[@]}" apt-get install -y --download-only --no-install-recommends "${missing[@]}"
+lw_phase "Installing $count packages" "${SUDO[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

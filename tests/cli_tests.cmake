@@ -6,13 +6,18 @@ endif()
 
 if(TARGET lotwright)
   set(LW_SCENARIO_DIR ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
-  # lw_cli_test(NAME EXIT REGEX [INPUT file] ARGS arg... [THEN arg...])
+  # lw_cli_test(NAME EXIT REGEX [MERGED] [INPUT file] ARGS arg... [THEN arg...])
   # Each test runs in a fresh folder of its own under the system temporary directory, written @WORK@ in
-  # the arguments (removed afterwards). THEN runs the binary a second time in the same folder.
+  # the arguments (removed afterwards). THEN runs the binary a second time in the same folder. MERGED:
+  # standard output and standard error go into one pipe, as with "2>&1 | less", and the regex sees them
+  # in the order they came.
   function(lw_cli_test name exit regex)
-    cmake_parse_arguments(T "" "INPUT" "ARGS;THEN" ${ARGN})
+    cmake_parse_arguments(T "MERGED" "INPUT" "ARGS;THEN" ${ARGN})
     string(REPLACE ";" "|" args "${T_ARGS}")
     set(extra)
+    if(T_MERGED)
+      list(APPEND extra -DMERGED=1)
+    endif()
     if(T_THEN)
       string(REPLACE ";" "|" then "${T_THEN}")
       list(APPEND extra "-DTHEN=${then}")
@@ -58,6 +63,12 @@ if(TARGET lotwright)
   lw_cli_test(paint_save_restore 0 ""
               ARGS ${run} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_save.lws
               THEN ${run} --script ${CMAKE_CURRENT_SOURCE_DIR}/data/paint_restore.lws)
+
+  # The demo of the play command narrates one line per step, in order among the log lines also when both
+  # go into one pipe; a line repeated at once shows once with its count.
+  lw_cli_test(demo_narrated_in_order 0
+              "Splash screen: LOTWRIGHT\n.*\nMain menu: money 78,200, gold 3,400\n.*\nMode selection: PARKING MODE, LEVELS: 1/60\nLevel selection, BEGINNER MODE: LEVEL 1 open, reward [$]1,000\nAnalytics: named ParkingLevel1_entered\n.*\nLevel 1: parked 0/1, crashes 0/3[^\n]*\nYou should park better!\n… ×[0-9]+\n.*\nAnalytics: progression complete Level1\nLEVEL_COMPLETED\nLevel 1 completed: parked 1/1, reward 1,000, money 79,200\nBack in the menu: money 79,200, LEVEL 2 open\nDemo finished.\n$"
+              MERGED ARGS ${run} --script ${PROJECT_SOURCE_DIR}/content/demo/demo.lws)
 
   # The command line.
   lw_cli_test(version 0 "^lotwright [0-9]+\\.[0-9]+\\.[0-9]+" ARGS --version)

@@ -5,6 +5,7 @@
 #   EXPECT_EXIT   the exit code each run must end with
 #   EXPECT_OUTPUT a regular expression that standard output plus standard error must match (optional)
 #   INPUT         a file fed to standard input (optional)
+#   MERGED        standard output and standard error share one pipe (optional)
 # The folder is new and empty, under the system temporary directory, the working directory of the runs,
 # and removed afterwards.
 include(${CMAKE_CURRENT_LIST_DIR}/scratch_dir.cmake)
@@ -14,11 +15,17 @@ function(lw_cli_run joined)
   string(REPLACE "@WORK@" "${WORK}" joined "${joined}")
   string(REPLACE "|" ";" args "${joined}")
   set(command ${LOTWRIGHT} ${args})
+  set(input)
   if(INPUT)
-    execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK} INPUT_FILE ${INPUT}
-                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(input INPUT_FILE ${INPUT})
+  endif()
+  if(MERGED)
+    # One pipe for both: the output keeps the order in which the two streams were written.
+    execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK} ${input}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    set(err "")
   else()
-    execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK}
+    execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK} ${input}
                     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   endif()
   message("${out}${err}")

@@ -1,9 +1,11 @@
 #include "engine/console/Console.h"
 
 #include <iostream>
+#include <ostream>
 
 #include "engine/console/ConsoleTokenizer.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 
 namespace lw {
 
@@ -45,6 +47,11 @@ void Console::Stop(int exitCode, std::string message) {
     exitCode_ = exitCode;
     message_ = std::move(message);
     wait_ = nullptr;
+}
+
+std::ostream& Console::out() {
+    Log::Flush();
+    return *out_;
 }
 
 void Console::Fail(int exitCode, const std::string& what) {
@@ -109,6 +116,7 @@ bool Console::Advance() {
         }
         line_ = line.number;
         line.run(*this);
+        out_->flush();
     }
     return false;
 }

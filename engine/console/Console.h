@@ -47,8 +47,12 @@ class Console {
     // (false: the window's console, fed by the player).
     void SetEndAtLastLine(bool end) { endAtLastLine_ = end; }
 
-    // Where "print", "tree" and "help" write (default std::cout).
+    // Where "print", "tree", "say" and "help" write (default std::cout). It is flushed after every command,
+    // so what a script prints keeps its place among the log lines on standard error, also when piped.
     void SetOutput(std::ostream* out) { out_ = out; }
+    // Verbose: "say" also prints the full state of every object its line names.
+    void SetVerbose(bool verbose) { verbose_ = verbose; }
+    bool verbose() const { return verbose_; }
     // The app's web client, switched by "net online|offline".
     void SetHttpClient(HttpClient* http) { http_ = http; }
 
@@ -80,7 +84,8 @@ class Console {
 
     // --- For the commands ---------------------------------------------------------------------------
     Engine& engine() { return *engine_; }
-    std::ostream& out() { return *out_; }
+    // The output; a log line still waiting for its repeat count is written first.
+    std::ostream& out();
     HttpClient* http() { return http_; }
     const std::string& scriptName() const { return scriptName_; }
     // Ends the script with `exitCode` and "script:LINE: what".
@@ -112,6 +117,7 @@ class Console {
     int sourceLine_ = 0;
     bool endAtLastLine_ = true;
     std::ostream* out_;
+    bool verbose_ = false;
     HttpClient* http_ = nullptr;
     std::function<bool(Console&)> wait_;
     Handle<GameObject> pointerTarget_;

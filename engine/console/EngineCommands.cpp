@@ -1,6 +1,9 @@
 // The engine's own console commands: frames and waits, taps, keys and the pointer, objects, saved data,
 // the network switch, the clock, the log, output and the end of the script.
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleHooks.h"
@@ -417,7 +420,74 @@ void RegisterLifecycle() {
                                 });
 }
 
+// A "say" line in pieces: literal text, and the paths written {PATH} whose Text is put in their place.
+struct SayPiece {
+    std::string text;
+    bool path = false;
+};
+
+bool SplitSayLine(const std::string& line, std::vector<SayPiece>& pieces, std::string& error) {
+    size_t at = 0;
+    while (at < line.size()) {
+        size_t open = line.find('{', at);
+        size_t close = line.find('}', at);
+        if (close < open) {
+            error = "a } without its {";
+            return false;
+        }
+        if (open == std::string::npos) {
+            pieces.push_back({line.substr(at), false});
+            break;
+        }
+        if (open > at) pieces.push_back({line.substr(at, open - at), false});
+        if (close == std::string::npos) {
+            error = "a { without its }";
+            return false;
+        }
+        if (close == open + 1) {
+            error = "an empty {}";
+            return false;
+        }
+        pieces.push_back({line.substr(open + 1, close - open - 1), true});
+        at = close + 1;
+    }
+    return true;
+}
+
 void RegisterOutput() {
+    ConsoleRegistry::AddCommand(
+        "say", "say \"TEXT\"",
+        "prints TEXT as one line, each {PATH} in it replaced by that object's Text; with --verbose also the "
+        "full state of those objects",
+        [](ConsoleArgs& a) -> ConsoleAction {
+            a.Count(1);
+            std::string line = a.Text();
+            std::vector<SayPiece> pieces;
+            std::string error;
+            if (a.ok() && !SplitSayLine(line, pieces, error)) a.Fail(error);
+            return [pieces](Console& c) {
+                std::string said;
+                std::vector<GameObject*> named;
+                for (const SayPiece& piece : pieces) {
+                    if (!piece.path) {
+                        said += piece.text;
+                        continue;
+                    }
+                    GameObject* o = c.Require(piece.text);
+                    if (!o) return;
+                    std::optional<std::string> text = ConsoleWidgets::Text(*o);
+                    if (!text) {
+                        c.Fail(2, QuoteConsoleArgument(piece.text) + " has no Text");
+                        return;
+                    }
+                    said += *text;
+                    named.push_back(o);
+                }
+                c.out() << said << '\n';
+                if (c.verbose())
+                    for (GameObject* o : named) PrintObject(c.out(), *o);
+            };
+        });
     ConsoleRegistry::AddCommand(
         "print", "print PATH",
         "prints the object: path, name, active flags, tag, position, components and widget values",

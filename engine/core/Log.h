@@ -22,9 +22,13 @@ class Log {
     static void ClearCaptured();
     static bool Contains(std::string_view line);
 
-    // Echo: where lines go besides the capture. Default: stderr. Empty path: stderr.
+    // Echo: where lines go besides the capture. Default: stderr. Empty path: stderr. A line that repeats
+    // the one before it (same level and text) is not echoed again; when a different line comes, or at
+    // Flush(), "… ×N" says how many times in all it came. The capture and the listener get every line.
     static void SetEcho(bool on);
     static bool SetFile(const std::string& path);
+    // Writes the repeat count still pending (before other output, and at the end of a run).
+    static void Flush();
     // Extra listener (the window console shows the log); replaces any previous one.
     static void SetListener(std::function<void(LogLevel, std::string_view)> listener);
 };

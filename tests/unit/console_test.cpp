@@ -137,7 +137,9 @@ TEST(ConsoleParser, AcceptsEveryWrittenForm) {
                              "log clear",
                              "net offline",
                              "expect pref absent Gold",
-                             "until active a true 0"}) {
+                             "until active a true 0",
+                             "say \"Money {Canvas/moneyText}, gold {**/goldText}\"",
+                             "say done"}) {
         std::string error;
         EXPECT_TRUE(Parse(line, error)) << line << ": " << error;
     }
@@ -181,6 +183,10 @@ TEST(ConsoleParser, RejectsBadLinesWithAReason) {
         {"until scene 1 5 6", "too many arguments"},
         {"until scene 1 later", "not a number"},
         {"tap \"\"", "empty object path"},
+        {"say", "missing arguments"},
+        {"say \"money {a\"", "a { without its }"},
+        {"say \"money a}\"", "a } without its {"},
+        {"say \"money {}\"", "an empty {}"},
     };
     for (const auto& [line, message] : cases) {
         std::string error;
@@ -492,6 +498,8 @@ TEST_F(ConsoleTest, ExitCodesAndMessagesNameTheLine) {
         {"ads reward\n", 2, "t.lws:1: ads: no ad network in this build", 0},
         {"drag 10 0\n", 2, "t.lws:1: drag needs a pointer target (pointer PATH enter)", 0},
         {"print nowhere\n", 2, "t.lws:1: no object at nowhere", 0},
+        {"say \"at {nowhere}\"\n", 2, "t.lws:1: no object at nowhere", 0},
+        {"load 2\nsay \"at {Canvas/nextButton}\"\n", 2, "t.lws:2: Canvas/nextButton has no Text", 1},
     };
     for (const Row& r : rows) {
         long before = engine.time.frameCount;
@@ -499,6 +507,23 @@ TEST_F(ConsoleTest, ExitCodesAndMessagesNameTheLine) {
         EXPECT_EQ(Message(), r.message) << r.script;
         EXPECT_EQ(engine.time.frameCount - before, r.frames) << r.script;
     }
+}
+
+// "say" narrates: one line with each {PATH} replaced by the object's text; verbose, the full state of
+// each named object follows the line.
+TEST_F(ConsoleTest, SayPrintsOneLineWithTheTextsItNamesAndVerboseAddsTheirState) {
+    EXPECT_EQ(Run("load 2\nsay \"Money: {Canvas/moneyText}, twice {Canvas/moneyText}!\"\nsay plain\n"), 0);
+    EXPECT_EQ(out.str(), "Money: 78,200, twice 78,200!\nplain\n");
+
+    out.str("");
+    console = std::make_unique<Console>(engine, "t.lws");
+    console->SetOutput(&out);
+    console->SetVerbose(true);
+    console->LoadScript("load 2\nsay \"Money: {Canvas/moneyText}\"\n");
+    EXPECT_EQ(RunHeadless(engine, console.get(), HeadlessSettings{}), 0);
+    const std::string said = out.str();
+    EXPECT_EQ(said.rfind("Money: 78,200\nCanvas/moneyText\n", 0), 0u) << said;
+    EXPECT_NE(said.find("Text \"78,200\""), std::string::npos) << said;
 }
 
 TEST_F(ConsoleTest, TheGameQuittingEndsTheScriptWithExitZero) {
