@@ -50,7 +50,7 @@ lw_phase() {
   if [ "$status" -ne 0 ]; then
     printf ' failed\n'
     echo "The last lines of $LW_LOG:"
-    tail -n 25 "$LW_LOG" | sed 's/^/  /'
+    tail -n "${LW_FAIL_LINES:-25}" "$LW_LOG" | sed 's/^/  /'
     exit "$status"
   fi
   local clear=''

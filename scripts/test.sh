@@ -9,6 +9,6 @@ lw_log_start test
 preset="${LW_TEST_PRESET:-debug}"
 lw_phase "Configuring ($preset)" cmake --preset "$preset" -S "$root"
 lw_phase "Building ($preset)" cmake --build "$root/build/$preset"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${LW_TEST_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 lw_phase "Testing" ctest --test-dir "$root/build/$preset" --output-on-failure -j "$jobs" "$@"
 grep -E '^[0-9]+% tests passed' "$LW_LOG" | tail -n 1
