@@ -28,6 +28,7 @@ filter=$(printf '%s.*:' $suites)
 filter="${filter%:}"
 
 shared=$(mktemp -d "${TMPDIR:-/tmp}/lw-parallel-XXXXXX") || exit 1
+chmod 1777 "$shared"  # open to every user, as the system temporary directory is
 trap 'rm -rf "$shared"' EXIT
 run() { env -u TEST_TMPDIR TMPDIR="$shared" "$unit" --gtest_filter="$filter" --gtest_brief=1 >"$shared.$1.log" 2>&1; }
 run a & a=$!

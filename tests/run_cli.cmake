@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.20)
 # Runs lotwright once (or twice, with THEN) and checks its exit code and, optionally, its output.
 #   LOTWRIGHT     the binary
 #   ARGS          its arguments, separated by "|"; @WORK@ stands for the run's folder

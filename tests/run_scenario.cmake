@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.20)
 # Runs one console script through the headless game from a fresh, empty data dir of its own under the
 # system temporary directory (removed afterwards, whatever the outcome) and checks its exit code.
 # The world clock points at a closed local port, so no test ever asks a service outside this machine

@@ -18,29 +18,17 @@
 #include "LimitedVfs.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefsStore.h"
+#include "scratch_dir.h"
 
 namespace lw {
 namespace {
 namespace fs = std::filesystem;
 using testing::LimitedVfs;
 
-class Dir {
+// A fresh folder per test, removed after (its permissions given back first); the save goes inside it.
+class Dir : public ScratchDir {
   public:
-    Dir() {
-        std::string tmpl = (fs::temp_directory_path() / "lw-keep-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) path_ = tmpl;
-    }
-    ~Dir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, ec);
-        fs::remove_all(path_, ec);
-    }
-    std::string str() const { return path_.string(); }
-    fs::path save() const { return path_ / "save.db"; }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
+    fs::path save() const { return path() / "save.db"; }
 };
 
 void MakeSave(const std::string& dir, int money) {

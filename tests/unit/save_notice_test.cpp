@@ -16,6 +16,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Text.h"
+#include "scratch_dir.h"
 
 namespace lw {
 namespace {
@@ -24,17 +25,11 @@ constexpr float kDt = 1.0f / 60.0f;
 
 class SaveNoticeTest : public ::testing::Test {
   protected:
-    SaveNoticeTest() {
-        std::string tmpl = (fs::temp_directory_path() / "lw-notice-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) dir = tmpl;
-        Log::SetEcho(false);
-    }
+    SaveNoticeTest() { Log::SetEcho(false); }
     ~SaveNoticeTest() override {
         engine.reset();
         Prefs::Use(nullptr);
         store.Close();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
         Log::SetEcho(true);
     }
     void Start() {
@@ -74,7 +69,8 @@ class SaveNoticeTest : public ::testing::Test {
         std::ofstream(dir / "save.db", std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
     }
 
-    fs::path dir;
+    ScratchDir scratch;  // a fresh folder per test, removed after
+    fs::path dir = scratch.path();
     PrefsStore store;
     std::unique_ptr<Engine> engine;
 };

@@ -24,8 +24,17 @@ class ScratchDir {
             ADD_FAILURE() << "cannot make a scratch folder under " << base;
     }
     ~ScratchDir() {
+        if (path_.empty()) return;
+        // A test may have taken permissions away (a read-only folder): give them back so all of it goes.
+        namespace fs = std::filesystem;
         std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        for (auto it =
+                 fs::recursive_directory_iterator(path_, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_directory(ec))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
     }
     ScratchDir(const ScratchDir&) = delete;
     ScratchDir& operator=(const ScratchDir&) = delete;
