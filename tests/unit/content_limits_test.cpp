@@ -3,13 +3,13 @@
 // line length).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "content/CarCatalogue.h"
 #include "content/LevelFormat.h"
 #include "game/localisation/Language.h"
+#include "scratch_dir.h"
 
 namespace lw {
 namespace {
@@ -53,7 +53,8 @@ TEST(ContentLimits, LevelFilesBeyondTheLimitsAreRefusedWithFileAndLine) {
 }
 
 TEST(ContentLimits, AHugeFileIsNotReadWhole) {
-    const std::string path = ::testing::TempDir() + "/huge.lvl";
+    ScratchDir dir;
+    const std::string path = dir.File("huge.lvl");
     {
         std::ofstream out(path, std::ios::binary);
         const std::string block(1 << 20, '#');
@@ -63,7 +64,6 @@ TEST(ContentLimits, AHugeFileIsNotReadWhole) {
     LoadLevelFile(path, errors);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors.front(), "huge.lvl: larger than 65536 bytes");
-    std::filesystem::remove(path);
 }
 
 TEST(ContentLimits, CatalogueAndLanguageFilesBeyondTheLimitsAreRefused) {
