@@ -13,11 +13,13 @@ PACKAGES=(
   xvfb xauth xdotool libgl1-mesa-dri
 )
 # The fuzz step (scripts/fuzz.sh) alone needs clang and its fuzzing runtime.
+needs="Lotwright needs"
 if [ "${1:-}" = "fuzz" ]; then
   PACKAGES=(clang libclang-rt-dev cmake ninja-build nlohmann-json3-dev libsqlite3-dev)
+  needs="the fuzz step needs"
 fi
 
-printf 'Checking the %d packages Lotwright needs ...' ${#PACKAGES[@]}
+printf 'Checking the %d packages %s ...' ${#PACKAGES[@]} "$needs"
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
