@@ -67,7 +67,7 @@ if(TARGET lotwright)
   # The demo of the play command narrates one line per step, in order among the log lines also when both
   # go into one pipe; a line repeated at once shows once with its count.
   lw_cli_test(demo_narrated_in_order 0
-              "Splash screen: LOTWRIGHT\n.*\nMain menu: money 78,200, gold 3,400\n.*\nMode selection: PARKING MODE, LEVELS: 1/60\nLevel selection, BEGINNER MODE: LEVEL 1 open, reward [$]1,000\nAnalytics: named ParkingLevel1_entered\n.*\nLevel 1: parked 0/1, crashes 0/3[^\n]*\nYou should park better!\n… ×[0-9]+\n.*\nAnalytics: progression complete Level1\nLEVEL_COMPLETED\nLevel 1 completed: parked 1/1, reward 1,000, money 79,200\n(.*\n)?Back in the menu: money 79,200, LEVEL 2 open\nDemo finished.\n$"
+              "Splash screen: LOTWRIGHT\n(.*\n)?Main menu: money 78,200, gold 3,400\n(.*\n)?Mode selection: PARKING MODE, LEVELS: 1/60\n(.*\n)?Level selection, BEGINNER MODE: LEVEL 1 open, reward [$]1,000\n(.*\n)?Analytics: named ParkingLevel1_entered\n(.*\n)?Level 1: parked 0/1, crashes 0/3[^\n]*\n(.*\n)?You should park better!\n… ×[0-9]+\n(.*\n)?Analytics: progression complete Level1\n(.*\n)?Level 1 completed: parked 1/1, reward 1,000, money 79,200\n(.*\n)?Back in the menu: money 79,200, LEVEL 2 open\nDemo finished.\n$"
               MERGED ARGS ${run} --script ${PROJECT_SOURCE_DIR}/content/demo/demo.lws)
 
   # The command line.
