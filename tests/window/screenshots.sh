@@ -49,3 +49,13 @@ calendar=('pref set string OldDate "2026-03-03"' 'pref set int PlayGameCount 4' 
   'until active **/dailyRewardsMenu true' 'frames 40')
 shot rewards_calendar "${calendar[@]}"
 shot rewards_screen "${calendar[@]}" 'tap "**/rewardButtons/Day 5"' 'frames 40'
+# A drift run: a handbrake slide under way at x3, with the current points showing; then the results of a run
+# with two slides, once its buttons have faded in (slow under software GL: the run lasts two minutes).
+drift=('pref set int DriftModeSelected 1' 'pref set int SelectedCar 0' 'load 3' 'until active **/menu true 60'
+  'hold gas 1' 'until speed **/cars/Pipster >= 50 30' 'hold steer 1' 'hold handbrake 1')
+shot drift_in_progress "${drift[@]}" 'until text **/multiplierText "x3" 30'
+shot drift_results 'pref set int HighScore 9000' "${drift[@]}" 'seconds 6' 'hold handbrake 0' 'hold steer 0' \
+  'hold gas 0' 'hold brake 1' 'seconds 1' 'place **/cars/Pipster at **/driftArea/spawnPoint' 'hold brake 0' \
+  'hold gas 1' 'until speed **/cars/Pipster >= 50 30' 'hold steer -1' 'hold handbrake 1' 'seconds 6' \
+  'hold handbrake 0' 'hold steer 0' 'hold gas 0' 'hold brake 1' 'until log "GAME OVER" 600' \
+  'until tappable **/driftCompletedPanel/mainMenuButton true 120' 'seconds 1'
