@@ -1,10 +1,12 @@
 #include "vehicle/CarCamera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
+#include "vehicle/CameraClearance.h"
 #include "vehicle/CarController.h"
 
 namespace lw {
@@ -27,6 +29,15 @@ float YawOf(Vec3 v) {
 
 Vec3 Flat(Vec3 v) {
     return {v.x, 0, v.z};
+}
+
+// The share of the way from `from` to `to` that stays within [lo, hi] on one axis (from inside).
+float WithinSlab(float from, float to, float lo, float hi) {
+    if (from < lo || from > hi) return 1.0f;
+    float d = to - from;
+    if (d > 1e-5f && to > hi) return (hi - from) / d;
+    if (d < -1e-5f && to < lo) return (lo - from) / d;
+    return 1.0f;
 }
 
 }  // namespace
@@ -56,10 +67,44 @@ void CarCamera::OnEnable() {
     fresh_ = true;
 }
 
+void CarCamera::CycleView() {
+    view = static_cast<CameraView>((static_cast<int>(view) + 1) % kCameraViewCount);
+}
+
+bool CarCamera::Reversing() const {
+    if (!rearViewInReverse || targetObject_.Get()) return false;
+    CarController* car = target();
+    return car && car->gearMode() == GearMode::Reverse;
+}
+
+void CarCamera::WantedPlacement(float& distance, float& height, float& lookRatio) const {
+    const auto& s = smoothFollowSettings;
+    const auto& v = viewSettings;
+    switch (view) {
+        case CameraView::Overhead:
+            distance = v.overheadBack;
+            height = v.overheadHeight * heightScale;
+            lookRatio = 0;
+            return;
+        case CameraView::Close:
+            distance = v.closeDistance * distanceScale;
+            height = v.closeHeight * heightScale;
+            lookRatio = v.closeViewHeightRatio;
+            return;
+        case CameraView::Chase:
+            break;
+    }
+    distance = s.distance * distanceScale;
+    height = s.height * heightScale;
+    lookRatio = s.viewHeightRatio;
+}
+
 float CarCamera::WantedYaw() const {
     GameObject* car = Followed();
     if (!car) return yaw_;
     Vec3 forward = car->transform.forward();
+    // The rear view: in front of the car, looking back over it the way it goes.
+    if (rear_) return YawOf(Flat(-forward));
     if (smoothFollowSettings.followVelocity) {
         Vec3 v = Flat(smoothedVelocity_);
         // Moving forward: look along the motion (it shows where a sliding car goes); reversing or
@@ -72,9 +117,35 @@ float CarCamera::WantedYaw() const {
 Vec3 CarCamera::targetPosition() const {
     GameObject* car = Followed();
     if (!car) return transform().position();
-    const auto& s = smoothFollowSettings;
+    float distance, height, ratio;
+    WantedPlacement(distance, height, ratio);
     Vec3 at = car->transform.position();
-    return at - Quat::Yaw(WantedYaw()).Forward() * s.distance + Vec3{0, s.height, 0};
+    return at - Quat::Yaw(WantedYaw()).Forward() * distance + Vec3{0, height, 0};
+}
+
+Vec3 CarCamera::Clear(Vec3 pivot, Vec3 wanted, float dt, bool snap) {
+    if (!keepClearOfWalls) {
+        pull_ = 1;
+        return wanted;
+    }
+    const auto& v = viewSettings;
+    float free = CameraClearance(engine(), pivot, wanted, v.clearRadius, Followed());
+    if (hasBounds) {
+        free = std::min(free, WithinSlab(pivot.x, wanted.x, boundsMin.x, boundsMax.x));
+        free = std::min(free, WithinSlab(pivot.z, wanted.z, boundsMin.y, boundsMax.y));
+    }
+    // Pull in at once; ease back out once the way is clear.
+    if (snap || free < pull_)
+        pull_ = free;
+    else
+        pull_ = std::min(free, pull_ + v.releaseRate * dt);
+    Vec3 pulled = pivot + (wanted - pivot) * pull_;
+    if (pull_ >= 1.0f) return pulled;
+    // Pulled in, the camera also rises by the share of the distance it lost, so that it looks down on the
+    // car rather than at its roof; that climb is swept too.
+    Vec3 lifted = pulled + Vec3{0, (1.0f - pull_) * Distance(pivot, wanted) * v.pullInLift, 0};
+    float climb = CameraClearance(engine(), pivot, lifted, v.clearRadius, Followed());
+    return pivot + (lifted - pivot) * climb;
 }
 
 void CarCamera::LookAt(Vec3 point) {
@@ -94,10 +165,16 @@ void CarCamera::Snap() {
         OrbitStep(0);
         return;
     }
+    rear_ = Reversing();
     yaw_ = WantedYaw();
-    height_ = car->transform.position().y + smoothFollowSettings.height;
+    float distance, height;
+    WantedPlacement(distance, height, lookRatio_);
+    distance_ = distance;
+    height_ = car->transform.position().y + height;
     fresh_ = false;
+    snap_ = true;
     FollowStep(0);
+    snap_ = false;
 }
 
 void CarCamera::FollowStep(float dt) {
@@ -105,6 +182,9 @@ void CarCamera::FollowStep(float dt) {
     if (!car) return;
     const auto& s = smoothFollowSettings;
     Vec3 at = car->transform.position();
+    rear_ = Reversing();
+    float wantedDistance, wantedHeight, wantedRatio;
+    WantedPlacement(wantedDistance, wantedHeight, wantedRatio);
     Vec3 velocity{};
     if (auto* body = car->GetComponent<Rigidbody>()) velocity = body->velocity();
     smoothedVelocity_ = Lerp(smoothedVelocity_, velocity, Clamp01(s.velocityDamping * dt));
@@ -113,15 +193,25 @@ void CarCamera::FollowStep(float dt) {
         Vec3 back = Flat(at - from);
         yaw_ = back.Length() > 1e-3f ? YawOf(back) : WantedYaw();
         height_ = from.y;
+        distance_ = wantedDistance;
+        lookRatio_ = wantedRatio;
         smoothedVelocity_ = velocity;
         fresh_ = false;
     }
+    float viewStep = Clamp01(viewSettings.viewDamping * dt);
+    distance_ = LerpF(distance_, wantedDistance, viewStep);
+    lookRatio_ = LerpF(lookRatio_, wantedRatio, viewStep);
     yaw_ = LerpAngle(yaw_, WantedYaw(), s.rotationDamping * dt);
-    height_ = LerpF(height_, at.y + s.height, Clamp01(s.heightDamping * dt));
-    Vec3 pos = at - Quat::Yaw(yaw_).Forward() * s.distance;
+    height_ = LerpF(height_, at.y + wantedHeight, Clamp01(s.heightDamping * dt));
+    Vec3 pos = at - Quat::Yaw(yaw_).Forward() * distance_;
     pos.y = height_;
-    transform().SetPosition(pos);
-    LookAt(at + Vec3{0, s.height * s.viewHeightRatio, 0});
+    Vec3 pivot = at + Vec3{0, viewSettings.pivotHeight, 0};
+    Vec3 placed = Clear(pivot, pos, dt, snap_);
+    transform().SetPosition(placed);
+    // Pulled in, the camera looks further ahead of the car, so that the view keeps most of its direction
+    // instead of dropping onto the car's roof.
+    Vec3 ahead = Quat::Yaw(yaw_).Forward() * (Flat(pos - placed).Length() * viewSettings.pullInLookAhead);
+    LookAt(at + ahead + Vec3{0, wantedHeight * lookRatio_, 0});
 }
 
 void CarCamera::OrbitStep(float dt) {

@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "vehicle/CarController.h"
 #include "vehicle/ControlButton.h"
+#include "vehicle/Gearbox.h"
 #include "vehicle/SteeringWheel.h"
 
 namespace lw {
@@ -45,7 +47,7 @@ void DrivingControls::OnEnable() {
 }
 
 void DrivingControls::OnDisable() {
-    keyGas_ = keySteer_ = 0;
+    keyGas_ = keySteer_ = holdTime_ = 0;
     output_ = DriveInput{0, 0, 0, 0, gear()};
 }
 
@@ -73,42 +75,75 @@ void DrivingControls::MoveGear(float delta) {
 float DrivingControls::TouchSteer() const {
     switch (controlType()) {
         case MobileControlType::SteeringWheel:
-            return steeringWheel && steeringWheel->isActiveAndEnabled() ? steeringWheel->steer() : 0.0f;
+            return steeringWheel && steeringWheel->isActiveAndEnabled()
+                       ? Clamp(steeringWheel->steer() * steerSensitivity, -1, 1)
+                       : 0.0f;
         case MobileControlType::TouchButtons:
             return InputOf(rightButton) - InputOf(leftButton);
         case MobileControlType::Tilt: {
             float t = engine().input.tilt;
             if (std::fabs(t) <= tiltDeadZone) return 0.0f;
-            return Clamp((t - std::copysign(tiltDeadZone, t)) * tiltSensitivity, -1, 1);
+            return Clamp((t - std::copysign(tiltDeadZone, t)) * tiltSensitivity * steerSensitivity, -1, 1);
         }
     }
     return 0.0f;
+}
+
+void DrivingControls::HoldShift(float forwardPedal, float backPedal, float dt) {
+    CarController* car = CarController::ActivePlayer();
+    GearMode mode = GearModeFor(gear());
+    bool still = car && car->speed() <= standstillSpeed;
+    // In drive the back pedal is the brake, in reverse the forward one is: held at a standstill, it turns
+    // the car round.
+    bool holding = still && ((mode == GearMode::Drive && backPedal > 0.5f && forwardPedal <= 0.05f) ||
+                             (mode == GearMode::Reverse && forwardPedal > 0.5f && backPedal <= 0.05f));
+    holdTime_ = holding ? holdTime_ + dt : 0.0f;
+    if (holdTime_ < holdShiftTime || !gearSelector) return;
+    *gearSelector = mode == GearMode::Drive ? 0.0f : 1.0f;
+    holdTime_ = 0;
 }
 
 void DrivingControls::LateUpdate() {
     if (!appliedOnce_ || controlType() != applied_) ApplyControlType();
     const Input& in = engine().input;
     float dt = engine().time.unscaledDeltaTime;
-    bool gasKey = false, brakeKey = false, handKey = false;
+    bool upKey = false, downKey = false, handKey = false;
     float steerTarget = 0;
     if (keyboard) {
-        gasKey = in.GetKey(Key::Up) || in.GetKey(Key::W);
-        brakeKey = in.GetKey(Key::Down) || in.GetKey(Key::S);
+        upKey = in.GetKey(Key::Up) || in.GetKey(Key::W);
+        downKey = in.GetKey(Key::Down) || in.GetKey(Key::S);
         handKey = in.GetKey(Key::Space);
         steerTarget = static_cast<float>((in.GetKey(Key::Right) || in.GetKey(Key::D)) -
                                          (in.GetKey(Key::Left) || in.GetKey(Key::A)));
-        if (in.GetKeyDown(Key::R) || in.GetKeyDown(Key::E)) MoveGear(gearStep);
-        if (in.GetKeyDown(Key::F) || in.GetKeyDown(Key::Q)) MoveGear(-gearStep);
+        if (gearSelector) {
+            if (in.GetKeyDown(Key::R)) *gearSelector = 0.0f;
+            if (in.GetKeyDown(Key::N)) *gearSelector = 0.5f;
+            if (in.GetKeyDown(Key::E)) *gearSelector = 1.0f;
+        }
     }
+    float forwardPedal = std::max(upKey ? 1.0f : 0.0f, Clamp01(gamepad.gas));
+    float backPedal = std::max(downKey ? 1.0f : 0.0f, Clamp01(gamepad.brake));
+    HoldShift(forwardPedal, backPedal, dt);
+    // Keys and gamepad drive the way the gear points: in reverse down moves the car and up brakes.
+    bool reverse = GearModeFor(gear()) == GearMode::Reverse;
+    float padGas = Clamp01(reverse ? gamepad.brake : gamepad.gas);
+    float padBrake = Clamp01(reverse ? gamepad.gas : gamepad.brake);
+    bool gasKey = reverse ? downKey : upKey;
+    bool brakeKey = reverse ? upKey : downKey;
+
+    float sensitivity = std::max(0.1f, steerSensitivity);
     keyGas_ = gasKey ? std::min(1.0f, keyGas_ + keyGasRate * dt) : 0.0f;
     bool returning = steerTarget == 0 || steerTarget * keySteer_ < 0;
-    keySteer_ = Toward(keySteer_, steerTarget, (returning ? keyReturnRate : keySteerRate) * dt);
+    keySteer_ = Toward(keySteer_, steerTarget, (returning ? keyReturnRate : keySteerRate) * sensitivity * dt);
 
-    output_.gas = std::max({InputOf(gasButton), keyGas_, Clamp01(external.gas)});
-    output_.brake = std::max({InputOf(brakeButton), brakeKey ? 1.0f : 0.0f, Clamp01(external.brake)});
-    output_.handbrake =
-        std::max({InputOf(handbrakeButton), handKey ? 1.0f : 0.0f, Clamp01(external.handbrake)});
-    output_.steer = Clamp(TouchSteer() + keySteer_ + external.steer, -1, 1);
+    output_.gas = std::max({InputOf(gasButton), keyGas_, Clamp01(external.gas), padGas});
+    output_.brake =
+        std::max({InputOf(brakeButton), brakeKey ? 1.0f : 0.0f, Clamp01(external.brake), padBrake});
+    output_.handbrake = std::max({InputOf(handbrakeButton), handKey ? 1.0f : 0.0f,
+                                  Clamp01(external.handbrake), Clamp01(gamepad.handbrake)});
+    float padSteer = Clamp(gamepad.steer * sensitivity, -1, 1);
+    output_.steer = Clamp(TouchSteer() + keySteer_ + external.steer + padSteer, -1, 1);
+    if (steeringWheel && !steeringWheel->held()) steeringWheel->ShowSteer(Clamp(keySteer_ + padSteer, -1, 1));
 }
 
 DriveInput DrivingControls::Read() const {

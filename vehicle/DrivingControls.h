@@ -3,8 +3,11 @@
 // hide and show. It gathers the pedals, the steering (wheel, left/right buttons or tilt, by the shared
 // control type), the handbrake and the gear selector into one DriveInput for the active player car.
 // Desktop keys feed the same input: arrows or WASD steer and drive (up gas, down brake), space is the
-// handbrake, R/E move the gear selector towards drive and F/Q towards reverse. A gamepad writes
-// `external` each frame. Hidden controls give no input (the gear selector keeps its place).
+// handbrake, R puts the gear selector in reverse, E in drive and N in neutral. Key steering ramps to full
+// lock and back over about half a second. A gamepad writes `gamepad` each frame, a script `external`.
+// On keys and gamepad, holding brake for a moment at a standstill in drive shifts to reverse, and then
+// the pedals swap (down drives backwards, up brakes) until holding up at a standstill shifts back to
+// drive; neutral is never left this way. Hidden controls give no input (the gear selector keeps its place).
 #include "engine/core/Component.h"
 #include "vehicle/DriveInput.h"
 #include "vehicle/VehicleSettings.h"
@@ -35,9 +38,13 @@ class DrivingControls : public Component {
     float tiltDeadZone = 0.05f;
     bool keyboard = true;
     float keyGasRate = 4;                // key gas rises to full in 1/4 s
-    float keySteerRate = 5;              // key steering travel per second
-    float keyReturnRate = 8;             // back to the centre, or across it
-    DriveInput external{0, 0, 0, 0, 0};  // gamepad; combined with the rest (gear ignored)
+    float keySteerRate = 2.1f;           // key steering travel per second: full lock in about 0.5 s
+    float keyReturnRate = 2.1f;          // back to the centre, or across it
+    float steerSensitivity = 1;          // the player's setting: scales key, wheel and tilt steering
+    float holdShiftTime = 0.3f;          // brake or gas held this long at a standstill changes direction
+    float standstillSpeed = 1;           // km/h
+    DriveInput external{0, 0, 0, 0, 0};  // a script; combined with the rest (gear ignored)
+    DriveInput gamepad{0, 0, 0, 0, 0};   // the gamepad, like the keys; combined with the rest (gear ignored)
 
     MobileControlType controlType() const { return VehicleSettings::Shared().mobileControlType; }
     // Switches the control scheme (shared by every scene) and shows the widgets it uses.
@@ -48,6 +55,8 @@ class DrivingControls : public Component {
 
     // What the player asks now.
     DriveInput Read() const;
+    // The steering that keys and gamepad give (shown on the on-screen wheel), -1..1.
+    float keySteer() const { return keySteer_; }
 
     void Awake() override;
     void OnEnable() override;
@@ -58,9 +67,12 @@ class DrivingControls : public Component {
   private:
     void ApplyControlType();
     float TouchSteer() const;
+    // Keys and gamepad: the hold-to-change-direction shift, and which pedal moves the car.
+    void HoldShift(float forwardPedal, float backPedal, float dt);
 
     DriveInput output_{0, 0, 0, 0, 1};
     float keyGas_ = 0, keySteer_ = 0;
+    float holdTime_ = 0;
     MobileControlType applied_ = MobileControlType::SteeringWheel;
     bool appliedOnce_ = false;
 };

@@ -42,12 +42,13 @@ void SteeringWheel::Update() {
         float step = releaseSpeed * engine().time.unscaledDeltaTime;
         angle_ = std::fabs(angle_) <= step ? 0.0f : angle_ - std::copysign(step, angle_);
     }
-    transform().localRotation = Quat::AxisAngle({0, 0, 1}, -angle_ * kDegToRad);
+    float picture = held_ || std::fabs(shown_) < 1e-3f ? angle_ : shown_ * maximumSteeringAngle;
+    transform().localRotation = Quat::AxisAngle({0, 0, 1}, -picture * kDegToRad);
 }
 
 void SteeringWheel::OnDisable() {
     held_ = false;
-    angle_ = 0;
+    angle_ = shown_ = 0;
 }
 
 }  // namespace lw

@@ -16,6 +16,8 @@ class SteeringWheel : public Component, public PointerHandler {
     float angle() const { return angle_; }  // degrees, clockwise (steering right) positive
     float steer() const;                    // -1..1
     bool held() const { return held_; }
+    // Turns the picture (not the input) to show steering from keys or a gamepad, -1..1; the finger wins.
+    void ShowSteer(float steer) { shown_ = steer; }
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
@@ -28,6 +30,7 @@ class SteeringWheel : public Component, public PointerHandler {
     bool held_ = false;
     Vec2 last_;
     float angle_ = 0;
+    float shown_ = 0;
 };
 
 }  // namespace lw

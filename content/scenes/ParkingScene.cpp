@@ -1,8 +1,10 @@
 #include "content/scenes/ParkingScene.h"
 
 #include "content/CarPrefab.h"
+#include "content/scenes/DrivingCamera.h"
 #include "content/scenes/MirrorParts.h"
 #include "content/scenes/UiKit.h"
+#include "content/scenes/parking/CameraLotBounds.h"
 #include "content/scenes/parking/FollowCameraStart.h"
 #include "content/scenes/parking/FreeDriveArea.h"
 #include "content/scenes/parking/LevelBuilder.h"
@@ -19,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/ui/EventSystem.h"
+#include "game/driving/DrivingShortcuts.h"
 #include "game/garage/Mirror.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
 #include "game/localisation/Settings.h"
@@ -31,6 +34,7 @@
 #include "game/parking/Timer.h"
 #include "game/parking/UIController.h"
 #include "vehicle/CarCamera.h"
+#include "vehicle/DrivingControls.h"
 
 namespace lw {
 
@@ -65,6 +69,7 @@ void BuildWorld(Scene& scene) {
     auto* follow = camera->AddComponent<CarCamera>();
     follow->smoothFollowSettings.distance = 7;
     follow->smoothFollowSettings.height = 5.0f;
+    camera->AddComponent<CameraLotBounds>();
     camera->AddComponent<FollowCameraStart>();
 
     scene.CreateObject("eventSystem")->AddComponent<EventSystem>();
@@ -147,6 +152,11 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildTopPanel(hud);
     Mirror* mirror = BuildMirror(canvas, canvas, ui->drivingControlsCanvas, {-230, -72});
     mirror->cameras = mirrorCameras;
+    GameObject* cameraObject = scene.Find("mainCamera");
+    DrivingShortcuts* shortcuts = AddDrivingCamera(
+        cameraObject ? cameraObject->GetComponent<CarCamera>() : nullptr, ui->drivingControlsCanvas,
+        ui->drivingControlsCanvas->GetComponent<DrivingControls>(), {-370, -72});
+    shortcuts->mirror = mirror;
     BuildMenus(hud);
 
     // The level's background loop is the music the settings panel switches, so "Music" 0 keeps it silent

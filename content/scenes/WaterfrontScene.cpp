@@ -1,6 +1,7 @@
 #include "content/scenes/WaterfrontScene.h"
 
 #include "content/FunLevelRewards.h"
+#include "content/scenes/DrivingCamera.h"
 #include "content/scenes/MirrorParts.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingSprites.h"
@@ -10,9 +11,11 @@
 #include "engine/core/Scene.h"
 #include "game/drift/DriftModeController.h"
 #include "game/drift/DriftUIManager.h"
+#include "game/driving/DrivingShortcuts.h"
 #include "game/garage/Mirror.h"
 #include "game/localisation/LanguageElements_DriftMode.h"
 #include "game/menus/FunModeController.h"
+#include "vehicle/DrivingControls.h"
 
 namespace lw {
 
@@ -46,6 +49,10 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
         Mirror* mirror = BuildMirror(b.canvas, menu, b.ui->drivingControlsCanvas, {-354, -72});
         mirror->cameras = b.mirrorCameras;
         mirror->cameras1 = b.mirrorCameras;
+        GameObject* controls = b.ui->drivingControlsCanvas;
+        DrivingShortcuts* shortcuts = AddDrivingCamera(
+            b.drift->camera, controls, controls->GetComponent<DrivingControls>(), {-486, -72});
+        shortcuts->mirror = mirror;
     }
     BuildDriftRunHud(b);
     BuildFunCompletedScreen(b);

@@ -107,6 +107,14 @@ inline constexpr IntKey MaxCrashes{"MaxCrashes", 0};
 // Driving controls: 1 steering wheel, 2 touch buttons, 3 tilt; 0 applies none.
 inline constexpr IntKey ControlType{"ControlType", 0};
 inline constexpr IntKey DriftControlType{"DriftControlType", 0};
+// The driving camera's view: 0 chase, 1 overhead, 2 close.
+inline constexpr IntKey CameraView{"CameraView", 0};
+// The player's driving camera distance and height, and steering sensitivity, as factors (1 as designed).
+inline constexpr FloatKey CameraDistance{"CameraDistance", 1.0f};
+inline constexpr FloatKey CameraHeight{"CameraHeight", 1.0f};
+inline constexpr FloatKey SteeringSensitivity{"SteeringSensitivity", 1.0f};
+// 1 = the desktop key hint has been shown at a level start.
+inline constexpr IntKey KeyHintShown{"KeyHintShown", 0};
 // 5 ultra, 4 high, 3 medium, 2 low.
 inline constexpr IntKey GraphicsQuality{"GraphicsQuality", 0};
 // 1 = the device's full screen size has been kept in theScreenWidth / theScreenHeight.

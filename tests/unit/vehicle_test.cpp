@@ -544,22 +544,61 @@ TEST_F(ControlsTest, KeysDriveThePlayerCarAndMoveTheGearSelector) {
     EXPECT_GT(RunUntil(4, [&] { return car->speed() <= 1; }), 0);
     Key(Key::S, false);
 
-    Tap(Key::F);
+    // The gear keys say where they go: N neutral, R reverse, E drive, each from anywhere.
+    Tap(Key::N);
     EXPECT_EQ(gearBox, 0.5f);
     EXPECT_EQ(car->gearMode(), GearMode::Neutral);
-    Tap(Key::Q);
+    Tap(Key::R);
     EXPECT_EQ(gearBox, 0.0f);
-    Tap(Key::Q);  // already at reverse
+    Tap(Key::R);  // already at reverse
     EXPECT_EQ(gearBox, 0.0f);
-    Key(Key::Up, true);
+    // In reverse the down key drives the car backwards.
+    Key(Key::Down, true);
     Run(2);
     EXPECT_LT(car->forwardSpeed(), -2.0f);
-    Key(Key::Up, false);
-    Tap(Key::R);
+    Key(Key::Down, false);
     Tap(Key::E);
     EXPECT_EQ(gearBox, 1.0f);
+    Tap(Key::R);
+    Tap(Key::N);
+    EXPECT_EQ(gearBox, 0.5f);
+    Tap(Key::E);
     gearBox = 0.52f;  // a drag on the scroll bar
     EXPECT_EQ(controls->Read().gear, 0.52f);
+}
+
+TEST_F(ControlsTest, HoldingAPedalAtAStandstillTurnsTheCarRound) {
+    Build();
+    // Brake held in drive: reverse 0.3 s after the creeping car has stopped, not before; then the same key
+    // backs the car up.
+    Key(Key::Down, true);
+    EXPECT_GT(RunUntil(2, [&] { return car->speed() <= 1; }), 0);
+    Run(0.2f);
+    EXPECT_EQ(gearBox, 1.0f);
+    Run(0.15f);
+    EXPECT_EQ(gearBox, 0.0f);
+    Run(1.5f);
+    EXPECT_LT(car->forwardSpeed(), -1.0f);
+    Key(Key::Down, false);
+    // Up brakes while the car still moves backwards, and only at a standstill turns it round again.
+    Key(Key::Up, true);
+    EXPECT_GT(RunUntil(4, [&] { return car->speed() <= 1; }), 0);
+    EXPECT_EQ(gearBox, 0.0f);
+    EXPECT_GT(RunUntil(1, [&] { return gearBox == 1.0f; }), 0);
+    Run(1.5f);
+    EXPECT_GT(car->forwardSpeed(), 1.0f);
+    Key(Key::Up, false);
+    Key(Key::Down, true);
+    EXPECT_GT(RunUntil(4, [&] { return car->speed() <= 1; }), 0);
+    Key(Key::Down, false);
+    // Neutral is never left by holding a pedal.
+    Tap(Key::N);
+    for (lw::Key k : {lw::Key::Down, lw::Key::Up}) {
+        Key(k, true);
+        Run(1);
+        Key(k, false);
+        EXPECT_EQ(gearBox, 0.5f);
+    }
 }
 
 TEST_F(ControlsTest, HiddenControlsGiveNoInputAndKeepTheGear) {

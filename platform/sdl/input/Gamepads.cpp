@@ -65,7 +65,7 @@ void Gamepads::Set(Input& input, Key key, bool down) {
 void Gamepads::Update(Input& input) {
     if (controllers_.empty()) return;
     float steer = 0, gas = 0, brake = 0;
-    bool a = false, back = false, up = false, down = false;
+    bool a = false, back = false, up = false, down = false, y = false, x = false;
     for (SDL_GameController* c : controllers_) {
         steer += SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
         gas = std::max(gas, SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) / 32767.0f);
@@ -75,6 +75,8 @@ void Gamepads::Update(Input& input) {
                 SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_START) != 0;
         up |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) != 0;
         down |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) != 0;
+        y |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_Y) != 0;
+        x |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_X) != 0;
         if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) steer -= 1;
         if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) steer += 1;
     }
@@ -82,8 +84,8 @@ void Gamepads::Update(Input& input) {
     // triggers act as arrow keys.
     auto dead = [](float v) { return std::fabs(v) < 0.12f ? 0.0f : v; };
     if (DrivingControls* controls = DrivingControls::Instance()) {
-        controls->external = {dead(gas), dead(brake), std::clamp(dead(steer), -1.0f, 1.0f), a ? 1.0f : 0.0f,
-                              0};
+        controls->gamepad = {dead(gas), dead(brake), std::clamp(dead(steer), -1.0f, 1.0f), a ? 1.0f : 0.0f,
+                             0};
         if (up && !shiftUp_) controls->MoveGear(controls->gearStep);
         if (down && !shiftDown_) controls->MoveGear(-controls->gearStep);
         for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) Set(input, k, false);
@@ -96,6 +98,9 @@ void Gamepads::Update(Input& input) {
     shiftUp_ = up;
     shiftDown_ = down;
     Set(input, Key::Return, a && !DrivingControls::Instance());
+    // Y changes the camera view, X the mirror, as the C and M keys do.
+    Set(input, Key::C, y && DrivingControls::Instance());
+    Set(input, Key::M, x && DrivingControls::Instance());
     Set(input, Key::Escape, back);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Game controllers through SDL's game-controller API, on the driving controls of the scene: the left stick
 // steers, the right trigger is the gas, the left trigger the brake, A the handbrake, the shoulder buttons
-// move the gear selector; B and Start are the back key. In menus the stick and triggers act as arrow keys.
-// Rumble gives the haptics pulse (a logged no-op without a controller).
+// move the gear selector, Y changes the camera view and X the mirror; B and Start are the back key. In menus
+// the stick and triggers act as arrow keys. Rumble gives the haptics pulse (a logged no-op without a
+// controller).
 #include <SDL.h>
 
 #include <vector>
