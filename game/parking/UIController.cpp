@@ -241,7 +241,10 @@ void UIController::ContinueFreeReward() {
 
     LevelController* lc = LevelController::Instance.Get();
     if (lc && lc->timeMode) {
-        if (auto* timer = gameObject().GetComponent<Timer>()) timer->extraTime = kContinueExtraSeconds;
+        if (auto* timer = gameObject().GetComponent<Timer>()) {
+            timer->extraTime = kContinueExtraSeconds;
+            timer->timeUp = false;  // the time is not up any more, even before the countdown's next frame
+        }
     }
     if (lc) lc->stopTimer = false;
 
