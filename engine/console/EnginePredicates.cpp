@@ -10,7 +10,6 @@
 #include "engine/console/ConsoleRegistry.h"
 #include "engine/console/ConsoleTokenizer.h"
 #include "engine/console/ConsoleWidgets.h"
-#include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
@@ -300,18 +299,6 @@ void RegisterObjectPredicates() {
                 return Outcome::Check(std::fabs(*v - want) <= kValueTolerance, "fill " + N(want), N(*v));
             });
         });
-    ConsoleRegistry::AddPredicate("playing", "playing PATH true|false",
-                                  "the object's audio source is (or is not) playing", [](ConsoleArgs& a) {
-                                      a.Count(2);
-                                      std::string path = a.Path();
-                                      bool want = a.Bool("true", "false");
-                                      return ObjectCheck(path, [path, want](Engine&, GameObject& o) {
-                                          auto* source = o.GetComponent<AudioSource>();
-                                          if (!source) return Outcome::NoWidget(path, "AudioSource");
-                                          return Outcome::Check(source->isPlaying() == want,
-                                                                "playing " + B(want), B(source->isPlaying()));
-                                      });
-                                  });
     ConsoleRegistry::AddPredicate(
         "position", "position PATH X Y Z TOL", "the object's world position is within TOL metres of X Y Z",
         [](ConsoleArgs& a) {
