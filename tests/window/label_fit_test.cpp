@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,13 +86,28 @@ class LabelFit : public ::testing::TestWithParam<int> {
                 root->GetComponentsInChildren<Text>(labels, true);
             for (const auto& root : engine->persistent().roots())
                 root->GetComponentsInChildren<Text>(labels, true);
-            // Texts the readers join at play time, at their longest.
+            // Besides what each label shows now, the texts it is given at play time, at their longest.
             const Language& lang = LanguageManager::Current();
+            const std::map<std::string, std::vector<std::string>> later = {
+                {"rewardText", {lang.reward + "15,000"}},
+                {"loadingText", {lang.loading + ".. %100"}},
+                {"tip", lang.tips},
+                {"tipsHeader", {lang.tipsHeader + " #15"}},
+                {"introText", {lang.introTutorial}},
+                {"resetButtonText", {lang.resetButtonTutorial}},
+                {"warningText", {lang.warning1, lang.warningM, lang.warningG}},
+                {"x3MoreRewardText", {"+45,000"}},
+                {"gameOverHeaderText", {lang.gameOver, lang.gameOver_TimeMode}},
+                {"parkingModeInfo", {lang.levels + ": 60/60"}},
+                {"funInfo", {lang.levels + ": 42/42"}},
+                {"driftInfo", {lang.highScore + ": 999,999"}},
+            };
             for (Text* label : labels) {
-                if (label->gameObject().name == "rewardText") label->text = lang.reward + "15,000";
-                if (label->gameObject().name == "loadingText") label->text = lang.loading + ".. %100";
+                Check(*label, label->text, bad);
+                auto it = later.find(label->gameObject().name);
+                if (it == later.end()) continue;
+                for (const std::string& text : it->second) Check(*label, text, bad);
             }
-            for (Text* label : labels) Check(*label, bad);
             checked_ = labels.size();
             Time::SetTimeScale(1);
         }
@@ -99,11 +115,11 @@ class LabelFit : public ::testing::TestWithParam<int> {
         return bad;
     }
 
-    void Check(const Text& label, std::vector<std::string>& bad) {
+    void Check(const Text& label, const std::string& shown, std::vector<std::string>& bad) {
         const GameObject& o = label.gameObject();
         const RectTransform* rt = o.GetComponent<RectTransform>();
-        if (!rt || !UnderCanvas(o) || label.text.empty()) return;
-        RichTextLook look = ParseRichText(label.text);
+        if (!rt || !UnderCanvas(o) || shown.empty()) return;
+        RichTextLook look = ParseRichText(shown);
         if (look.plain.empty()) return;
         RectFrame frame = rt->Frame();
         Rect r = frame.ToRect();
@@ -116,7 +132,18 @@ class LabelFit : public ::testing::TestWithParam<int> {
             const int minPx = static_cast<int>(std::lround(label.minFontSize * sy));
             const int wrap = std::max(1, static_cast<int>(std::ceil(r.width * map.scale)) + 2);
             const int box = static_cast<int>(std::ceil(r.height * map.scale)) + 2;
-            if (label.bestFit) px = text_.FitSize(look.plain, px, minPx, bold, wrap, box);
+            if (label.bestFit) {
+                const int fitted = text_.FitSize(look.plain, px, minPx, bold, wrap, box);
+                // A text typed letter by letter must fit at its own size, or it would shrink as it types.
+                const std::string& name = o.name;
+                if (fitted < px && (name == "introText" || name == "resetButtonText")) {
+                    bad.push_back(PathOf(o) + " is typed but needs " + std::to_string(fitted) +
+                                  " px instead of " + std::to_string(px) + " (window " +
+                                  std::to_string(windowWidth) + ")");
+                    return;
+                }
+                px = fitted;
+            }
             int w = 0, h = 0;
             ASSERT_TRUE(text_.Extent(look.plain, px, bold, wrap, w, h));
             if (w > wrap || h > box) {
