@@ -2,6 +2,7 @@
 
 #include "content/CarBodyMaterials.h"
 
+#include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/ConvexHullCollider.h"
@@ -10,6 +11,7 @@
 #include "engine/render/SkidMarks.h"
 #include "game/guidance/Meshdeactive.h"
 #include "vehicle/CarController.h"
+#include "vehicle/EngineSound.h"
 
 namespace lw {
 
@@ -153,6 +155,13 @@ CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent) {
     car.controller = car.root->AddComponent<CarController>();
     car.controller->tuning = tuning;
     car.root->AddComponent<SkidMarks>();
+    // The engine note: a looping source on a child of its own, so the car's other sounds keep theirs.
+    auto* note = car.root->CreateChild("engineSound")->AddComponent<AudioSource>("engine");
+    note->playOnAwake = false;
+    note->loop = true;
+    auto* engineSound = car.root->AddComponent<EngineSound>();
+    engineSound->car = car.controller;
+    engineSound->source = note;
 
     car.bodyMaterial = CarBodyMaterial(spec);
     CarLook look = BuildCarLook(car.root, spec, car.bodyMaterial);

@@ -103,8 +103,26 @@ void DrivingControls::HoldShift(float forwardPedal, float backPedal, float dt) {
     holdTime_ = 0;
 }
 
+void DrivingControls::ReadGamepad(Input& input) {
+    const GamepadState& pad = input.gamepad;
+    if (!pad.connected) {
+        gamepad = DriveInput{0, 0, 0, 0, 0};
+        padShiftUp_ = padShiftDown_ = false;
+        return;
+    }
+    auto dead = [this](float v) { return std::fabs(v) < gamepadDeadZone ? 0.0f : v; };
+    gamepad = {dead(pad.rightTrigger), dead(pad.leftTrigger), Clamp(dead(pad.leftX), -1, 1),
+               pad.south ? 1.0f : 0.0f, 0};
+    if (pad.rightShoulder && !padShiftUp_) MoveGear(gearStep);
+    if (pad.leftShoulder && !padShiftDown_) MoveGear(-gearStep);
+    padShiftUp_ = pad.rightShoulder;
+    padShiftDown_ = pad.leftShoulder;
+    input.gamepadDrives = true;  // the platform stops turning the stick into arrow keys
+}
+
 void DrivingControls::LateUpdate() {
     if (!appliedOnce_ || controlType() != applied_) ApplyControlType();
+    ReadGamepad(engine().input);
     const Input& in = engine().input;
     float dt = engine().time.unscaledDeltaTime;
     bool upKey = false, downKey = false, handKey = false;

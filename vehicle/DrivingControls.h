@@ -4,7 +4,9 @@
 // control type), the handbrake and the gear selector into one DriveInput for the active player car.
 // Desktop keys feed the same input: arrows or WASD steer and drive (up gas, down brake), space is the
 // handbrake, R puts the gear selector in reverse, E in drive and N in neutral. Key steering ramps to full
-// lock and back over about half a second. A gamepad writes `gamepad` each frame, a script `external`.
+// lock and back over about half a second. The game controllers (the engine input's gamepad)
+// give `gamepad` each frame: the left stick steers, the right trigger is the gas, the left the brake, A the
+// handbrake, the shoulder buttons move the gear selector. A script writes `external`.
 // On keys and gamepad, holding brake for a moment at a standstill in drive shifts to reverse, and then
 // the pedals swap (down drives backwards, up brakes) until holding up at a standstill shifts back to
 // drive; neutral is never left this way. Hidden controls give no input (the gear selector keeps its place).
@@ -45,6 +47,7 @@ class DrivingControls : public Component {
     float standstillSpeed = 1;           // km/h
     DriveInput external{0, 0, 0, 0, 0};  // a script; combined with the rest (gear ignored)
     DriveInput gamepad{0, 0, 0, 0, 0};   // the gamepad, like the keys; combined with the rest (gear ignored)
+    float gamepadDeadZone = 0.12f;       // stick and trigger travel that counts as none
 
     MobileControlType controlType() const { return VehicleSettings::Shared().mobileControlType; }
     // Switches the control scheme (shared by every scene) and shows the widgets it uses.
@@ -69,10 +72,13 @@ class DrivingControls : public Component {
     float TouchSteer() const;
     // Keys and gamepad: the hold-to-change-direction shift, and which pedal moves the car.
     void HoldShift(float forwardPedal, float backPedal, float dt);
+    // The game controllers' state from the input into `gamepad`, and their shoulder shifts.
+    void ReadGamepad(Input& input);
 
     DriveInput output_{0, 0, 0, 0, 1};
     float keyGas_ = 0, keySteer_ = 0;
     float holdTime_ = 0;
+    bool padShiftUp_ = false, padShiftDown_ = false;
     MobileControlType applied_ = MobileControlType::SteeringWheel;
     bool appliedOnce_ = false;
 };

@@ -65,6 +65,7 @@ void Input::QueueTouches(std::vector<Touch> touches) {
 }
 
 void Input::BeginFrame() {
+    gamepadDrives = false;
     down_.fill(false);
     up_.fill(false);
     pointerDown_ = pointerUp_ = false;

@@ -68,6 +68,15 @@ enum class Key : int {
 Key KeyFromName(std::string_view name);
 std::string_view KeyName(Key key);
 
+// Game controllers as the platform reads them each frame (every connected pad combined).
+struct GamepadState {
+    bool connected = false;
+    float leftX = 0;                          // the left stick and the d-pad, -1 (left) .. 1 (right)
+    float leftTrigger = 0, rightTrigger = 0;  // 0..1
+    bool south = false;                       // the bottom face button (A)
+    bool leftShoulder = false, rightShoulder = false;
+};
+
 struct Touch {
     int id = 0;
     Vec2 position;  // reference-canvas pixels, origin bottom-left
@@ -100,6 +109,12 @@ class Input {
 
     // Device tilt (accelerometer x), -1..1; set by the platform or the console.
     float tilt = 0;
+    // The game controllers, set by the platform before each frame.
+    GamepadState gamepad;
+    // Something drives with the controllers' axes this frame (the on-screen driving controls say so in
+    // their late step); the platform then stops turning the stick into arrow keys. Cleared as each frame
+    // starts.
+    bool gamepadDrives = false;
 
   private:
     static size_t Index(Key k) { return static_cast<size_t>(k); }

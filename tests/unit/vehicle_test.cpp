@@ -11,6 +11,7 @@
 
 #include "content/CarCatalogue.h"
 #include "content/CarPrefab.h"
+#include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -22,6 +23,7 @@
 #include "vehicle/CarController.h"
 #include "vehicle/ControlButton.h"
 #include "vehicle/DrivingControls.h"
+#include "vehicle/EngineSound.h"
 #include "vehicle/Gearbox.h"
 #include "vehicle/Powertrain.h"
 #include "vehicle/SteeringWheel.h"
@@ -755,6 +757,60 @@ TEST_F(DrivingTest, ActivePlayerCarIsTheShownOne) {
     bool running = other.controller->engineRunning();
     CarController::KillOrStartActivePlayerEngine();
     EXPECT_NE(other.controller->engineRunning(), running);
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+namespace {
+
+// A game controller reaches the car through the engine's input: dead zones, the shoulders shift once per
+// press, and the platform is told something drives with the pad.
+TEST_F(ControlsTest, TheGamepadInTheInputDrivesAndShifts) {
+    Build();
+    GamepadState pad;
+    pad.connected = true;
+    pad.rightTrigger = 0.8f;
+    pad.leftX = -0.05f;  // inside the dead zone
+    engine.input.gamepad = pad;
+    engine.Tick(kFrame);
+    EXPECT_TRUE(engine.input.gamepadDrives);
+    EXPECT_NEAR(controls->Read().gas, 0.8f, 1e-6f);
+    EXPECT_EQ(controls->Read().steer, 0.0f);
+    pad.leftX = 0.6f;
+    pad.leftShoulder = true;
+    engine.input.gamepad = pad;
+    Run(0.2f);  // held: one step only
+    EXPECT_NEAR(controls->Read().steer, 0.6f, 1e-6f);
+    EXPECT_EQ(gearBox, 0.5f);
+    engine.input.gamepad = GamepadState{};
+    engine.Tick(kFrame);
+    EXPECT_FALSE(engine.input.gamepadDrives);
+    EXPECT_EQ(controls->Read().gas, 0.0f);
+}
+
+// The engine note sings only for the active player car while its engine runs and sounds are allowed.
+TEST_F(DrivingTest, TheEngineNoteFollowsTheRunningPlayerCar) {
+    Place(MidCar());
+    auto* note = prefab.root->GetComponentInChildren<AudioSource>(true);
+    ASSERT_NE(note, nullptr);
+    car->input.gas = 1;
+    Run(1);
+    ASSERT_TRUE(car->engineRunning());
+    EXPECT_TRUE(note->isPlaying());
+    EXPECT_NEAR(note->pitch, EngineSound::PitchFor(car->engineRpm()), 1e-4f);
+    bool allowed = false;
+    EngineSound::audible = [&allowed] { return allowed; };
+    engine.Tick(kFrame);
+    EXPECT_FALSE(note->isPlaying());
+    allowed = true;
+    engine.Tick(kFrame);
+    EXPECT_TRUE(note->isPlaying());
+    EngineSound::audible = nullptr;
+    CarController::SetActivePlayer(nullptr);
+    engine.Tick(kFrame);
+    EXPECT_FALSE(note->isPlaying());
 }
 
 }  // namespace

@@ -26,7 +26,8 @@
 #include "game/shell/GameRandom.h"
 #include "game/shell/MyAppStart.h"
 #include "game/shell/SaveNotice.h"
-#include "vehicle/CarController.h"
+#include "game/shell/SavedKeys.h"
+#include "vehicle/EngineSound.h"
 
 namespace lw {
 
@@ -50,6 +51,9 @@ void InstallGameServices(Engine& engine, const GameOptions& options) {
     if (!Network()) Network() = std::make_unique<LocalAdNetwork>(options.adsMode);
     Network()->SetMode(options.adsMode);
     Network()->Attach(engine);
+
+    // The engine note follows the game's sound setting ("Sound" absent or 1: on).
+    EngineSound::audible = [] { return SavedKeys::Sound.Get() != 0; };
 
     GameRandom::Seed(options.seed);
     Tweens::SeedRandom(options.seed);

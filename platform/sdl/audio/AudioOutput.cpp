@@ -7,8 +7,6 @@
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/prefs/Prefs.h"
-#include "vehicle/CarController.h"
 
 namespace lw {
 
@@ -124,18 +122,6 @@ void AudioOutput::Update(Engine& engine, float /*dt*/) {
     wanted_.clear();
     for (const Scene* scene : {&engine.scene(), &engine.persistent()})
         for (const auto& root : scene->roots()) Collect(*root, wanted_);
-    // The player's car sings its revs while its engine runs (silent with the game's sound switched off).
-    CarController* car = CarController::ActivePlayer();
-    if (car && car->isActiveAndEnabled() && car->engineRunning() && Prefs::GetInt("Sound", 1) != 0 &&
-        engine.time.timeScale > 0) {
-        Voice v;
-        v.id = car;
-        v.kind = ClipKind::Engine;
-        v.pitch = std::clamp(car->engineRpm() / 1600.0f, 0.4f, 4.0f);
-        v.volume = 0.35f + 0.1f * std::min(1.0f, car->speed() / 60.0f);
-        v.loop = true;
-        wanted_.push_back(v);
-    }
     if (device_) Submit(wanted_);
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "vehicle/DrivingControls.h"
 
 namespace lw {
 
@@ -63,44 +62,38 @@ void Gamepads::Set(Input& input, Key key, bool down) {
 }
 
 void Gamepads::Update(Input& input) {
-    if (controllers_.empty()) return;
-    float steer = 0, gas = 0, brake = 0;
-    bool a = false, back = false, up = false, down = false, y = false, x = false;
+    GamepadState pad;
+    pad.connected = !controllers_.empty();
+    bool back = false;
     for (SDL_GameController* c : controllers_) {
-        steer += SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
-        gas = std::max(gas, SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) / 32767.0f);
-        brake = std::max(brake, SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) / 32767.0f);
-        a |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_A) != 0;
+        pad.leftX += SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
+        pad.rightTrigger =
+            std::max(pad.rightTrigger, SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) / 32767.0f);
+        pad.leftTrigger =
+            std::max(pad.leftTrigger, SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) / 32767.0f);
+        pad.south |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_A) != 0;
+        pad.west |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_X) != 0;
+        pad.north |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_Y) != 0;
         back |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_B) != 0 ||
                 SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_START) != 0;
-        up |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) != 0;
-        down |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) != 0;
-        y |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_Y) != 0;
-        x |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_X) != 0;
-        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) steer -= 1;
-        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) steer += 1;
+        pad.rightShoulder |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) != 0;
+        pad.leftShoulder |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_LEFTSHOULDER) != 0;
+        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) pad.leftX -= 1;
+        if (SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) pad.leftX += 1;
     }
-    // Analog driving goes straight to the on-screen controls; without them (menus) the stick and the
-    // triggers act as arrow keys.
-    auto dead = [](float v) { return std::fabs(v) < 0.12f ? 0.0f : v; };
-    if (DrivingControls* controls = DrivingControls::Instance()) {
-        controls->gamepad = {dead(gas), dead(brake), std::clamp(dead(steer), -1.0f, 1.0f), a ? 1.0f : 0.0f,
-                             0};
-        if (up && !shiftUp_) controls->MoveGear(controls->gearStep);
-        if (down && !shiftDown_) controls->MoveGear(-controls->gearStep);
-        for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) Set(input, k, false);
-    } else {
-        Set(input, Key::Left, steer < -0.35f);
-        Set(input, Key::Right, steer > 0.35f);
-        Set(input, Key::Up, gas > 0.2f);
-        Set(input, Key::Down, brake > 0.2f);
-    }
-    shiftUp_ = up;
-    shiftDown_ = down;
-    Set(input, Key::Return, a && !DrivingControls::Instance());
-    // Y changes the camera view, X the mirror, as the C and M keys do.
-    Set(input, Key::C, y && DrivingControls::Instance());
-    Set(input, Key::M, x && DrivingControls::Instance());
+    input.gamepad = pad;
+    if (controllers_.empty()) return;
+    // Whatever drives with the pad (the driving controls) reads its axes from the input; with nothing
+    // driving (menus) the stick and the triggers act as arrow keys and A as return. While driving, Y
+    // changes the camera view and X the mirror, as the C and M keys do.
+    const bool driving = input.gamepadDrives;
+    Set(input, Key::Left, !driving && pad.leftX < -0.35f);
+    Set(input, Key::Right, !driving && pad.leftX > 0.35f);
+    Set(input, Key::Up, !driving && pad.rightTrigger > 0.2f);
+    Set(input, Key::Down, !driving && pad.leftTrigger > 0.2f);
+    Set(input, Key::Return, !driving && pad.south);
+    Set(input, Key::C, driving && pad.north);
+    Set(input, Key::M, driving && pad.west);
     Set(input, Key::Escape, back);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// Game controllers through SDL's game-controller API, on the driving controls of the scene: the left stick
-// steers, the right trigger is the gas, the left trigger the brake, A the handbrake, the shoulder buttons
-// move the gear selector, Y changes the camera view and X the mirror; B and Start are the back key. In menus
-// the stick and triggers act as arrow keys. Rumble gives the haptics pulse (a logged no-op without a
-// controller).
+// Game controllers through SDL's game-controller API: their state goes into the engine input's gamepad,
+// which the driving controls read (stick, triggers, A, the shoulder buttons). While something drives with
+// the pad, Y changes the camera view and X the mirror (the C and M keys); otherwise (menus) the stick and
+// triggers act as arrow keys and A as return. B and Start are the back key. Rumble gives the haptics pulse
+// (a logged no-op without a controller).
 #include <SDL.h>
 
 #include <vector>
@@ -20,7 +20,7 @@ class Gamepads {
     static Gamepads* Running();
     void Open();
     bool Handle(const SDL_Event& e);
-    // Turns the controllers' state into driving keys (only changes are queued).
+    // Writes the controllers' state into the input, and the keys they stand for (only changes are queued).
     void Update(Input& input);
     // A short pulse; returns false (and logs) when no controller can rumble.
     bool Rumble(float strength, int milliseconds);
@@ -30,7 +30,6 @@ class Gamepads {
     void Set(Input& input, Key key, bool down);
     std::vector<SDL_GameController*> controllers_;
     bool held_[static_cast<size_t>(Key::Count)] = {};
-    bool shiftUp_ = false, shiftDown_ = false;
 };
 
 }  // namespace lw
