@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameOptions.h"
+#include "game/shell/GameOptions.h"
 
 namespace lw {
 

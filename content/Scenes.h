@@ -2,7 +2,7 @@
 // The game's scene list. The app calls RegisterScenes once, before the first scene loads; it adds every
 // scene to the engine in build order: 0 "Splash", 1 "MainMenu", 2 "WebDemoScene 5", 3 "waterfront".
 #include "engine/core/Engine.h"
-#include "engine/core/GameOptions.h"
+#include "game/shell/GameOptions.h"
 
 namespace lw {
 

@@ -11,6 +11,7 @@ PACKAGES=(
   libcurl4-openssl-dev libcpp-httplib-dev libstb-dev libfribidi-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool libgl1-mesa-dri
+  clang-format-14
 )
 # The fuzz step (scripts/fuzz.sh) alone needs clang and its fuzzing runtime.
 needs="Lotwright needs"

@@ -1,6 +1,6 @@
 #pragma once
 // Scene 1, the main menu.
-#include "engine/core/GameOptions.h"
+#include "game/shell/GameOptions.h"
 
 namespace lw {
 

@@ -3,7 +3,7 @@
 // splash screen that loads the main menu.
 #include <string>
 
-#include "engine/core/GameOptions.h"
+#include "game/shell/GameOptions.h"
 
 namespace lw {
 

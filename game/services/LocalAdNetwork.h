@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "engine/core/Engine.h"
-#include "engine/core/GameOptions.h"
 #include "game/services/AdService.h"
+#include "game/shell/GameOptions.h"
 
 namespace lw {
 

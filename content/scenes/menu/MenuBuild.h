@@ -3,7 +3,7 @@
 // the canvas and its animator, the active language table and the run's options.
 #include <string>
 
-#include "engine/core/GameOptions.h"
+#include "game/shell/GameOptions.h"
 
 namespace lw {
 

@@ -2,7 +2,7 @@
 // The run-long side of the game that every scene relies on.
 #include <string>
 
-#include "engine/core/GameOptions.h"
+#include "game/shell/GameOptions.h"
 
 namespace lw {
 

@@ -1,34 +1,14 @@
 #pragma once
 // What the command line hands the game: data and content folders, the device it pretends to be, and the
 // behaviour of the simulated services. Filled by the app before the scenes are registered; read-only after.
-#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
+
+#include "game/services/AdsMode.h"
 
 namespace lw {
 
 class HttpClient;
-
-// How the local ad network behaves (also switched at run time by the console's "ads MODE").
-//  Simulate: adverts load, show and pay as a player would see them (a rewarded video pays when watched to the
-//  end). Reward:   every rewarded video pays at once. Abandon:  the player closes every rewarded video before
-//  the end (no reward). Fail:     showing an advert fails. NoFill:   no advert ever loads.
-enum class AdsMode { Simulate, Reward, Abandon, Fail, NoFill };
-
-inline constexpr std::array<std::string_view, 5> kAdsModeNames{"simulate", "reward", "abandon", "fail",
-                                                               "nofill"};
-
-inline std::string_view AdsModeName(AdsMode mode) {
-    return kAdsModeNames[static_cast<size_t>(mode)];
-}
-
-inline std::optional<AdsMode> AdsModeFromName(std::string_view name) {
-    for (size_t i = 0; i < kAdsModeNames.size(); ++i)
-        if (kAdsModeNames[i] == name) return static_cast<AdsMode>(i);
-    return std::nullopt;
-}
 
 struct GameOptions {
     bool headless = false;
