@@ -284,8 +284,7 @@ void DailyRewards::BackButton() {
 
 void DailyRewards::Update() {
     // Read without a copy: this runs every frame.
-    const std::string_view oldDate =
-        Prefs::GetStringView(SavedKeys::OldDate.name(), SavedKeys::OldDate.absent());
+    const std::string_view oldDate = SavedKeys::OldDate.GetView();
     if (!lanLogged_ || oldDate != lastLan_) {
         // Written when it changes rather than every frame, so the log stays readable.
         lastLan_ = oldDate;

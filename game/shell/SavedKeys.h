@@ -53,6 +53,10 @@ class SavedKey {
         if constexpr (std::is_same_v<T, float>) return Prefs::GetFloat(name_, absent_);
         if constexpr (std::is_same_v<T, std::string>) return Prefs::GetString(name_, absent_);
     }
+    // A text key read without a copy (for every-frame reads); valid until the key is next written.
+    std::string_view GetView() const requires std::is_same_v<T, std::string> {
+        return Prefs::GetStringView(name_, absent_);
+    }
     void Set(Absent v) const {
         if constexpr (std::is_same_v<T, int>) Prefs::SetInt(name_, v);
         if constexpr (std::is_same_v<T, float>) Prefs::SetFloat(name_, v);

@@ -107,6 +107,7 @@ TEST_F(SavedKeysTest, ReadsGiveTheAbsentValueUntilWrittenAndFamiliesStayApart) {
     EXPECT_EQ(store.GetFloat("theScreenWidth"), 1920.0f);
     SavedKeys::Language.Set("TUR");
     EXPECT_EQ(store.GetString("Language"), "TUR");
+    EXPECT_EQ(SavedKeys::Language.GetView(), "TUR");
 
     SavedKeys::LevelOpen(5).Set(1);
     SavedKeys::LevelCost(5).Set(900);
@@ -188,6 +189,7 @@ bool IsKeyLiteral(const std::string& literal) {
 
 std::vector<std::string> Offences(const std::vector<SourceLine>& lines) {
     static const std::regex prefsInclude(R"(#\s*include\s*"engine/prefs/)");
+    static const std::regex prefsCall(R"(\bPrefs(Store)?::)");
     static const std::regex literalArgument(R"re(SavedKeys::\w+\(\s*")re");
     static const std::regex adHocKey(
         R"re(\b(SavedKey\s*<[^>]*>|IntKey|FloatKey|StringKey|\w+FamilyKey)\s*\w*\s*[({]\s*")re");
@@ -198,6 +200,8 @@ std::vector<std::string> Offences(const std::vector<SourceLine>& lines) {
         std::string where = l.file + ":" + std::to_string(l.number) + ": ";
         if (std::regex_search(code, prefsInclude))
             out.push_back(where + "includes the saved-data store directly (use game/shell/SavedKeys.h)");
+        if (std::regex_search(code, prefsCall))
+            out.push_back(where + "calls the saved-data store directly (use game/shell/SavedKeys.h)");
         if (std::regex_search(code, literalArgument) || std::regex_search(code, adHocKey))
             out.push_back(where + "builds a saved key from a literal outside the registry");
         if (l.text.find("not a saved key") != std::string::npos) continue;
@@ -216,6 +220,7 @@ TEST(SavedKeys, TheScanFindsKeysReachedAroundTheRegistry) {
         {"SavedKeys::CarOwned(\"Gold\").Set(1);", true},
         {"IntKey mine{\"Mine\", 0};", true},
         {"store.SetInt(\"Level 3\", 1);", true},
+        {"auto v = Prefs::GetStringView(SavedKeys::OldDate.name());", true},
         {"wallet.MoneyTransaction(SavedKeys::Money.name(), false, 5);", false},
         {"SavedKeys::LevelOpen(n).Set(1);", false},
         {"// the allowance \"MaxCrashes\"", false},
