@@ -17,6 +17,7 @@
 namespace lw {
 
 class ControlButton;
+class Input;
 class SteeringWheel;
 
 class DrivingControls : public Component {

@@ -71,9 +71,9 @@ std::string_view KeyName(Key key);
 // Game controllers as the platform reads them each frame (every connected pad combined).
 struct GamepadState {
     bool connected = false;
-    float leftX = 0;                          // the left stick and the d-pad, -1 (left) .. 1 (right)
-    float leftTrigger = 0, rightTrigger = 0;  // 0..1
-    bool south = false;                       // the bottom face button (A)
+    float leftX = 0;                                  // the left stick and the d-pad, -1 (left) .. 1 (right)
+    float leftTrigger = 0, rightTrigger = 0;          // 0..1
+    bool south = false, west = false, north = false;  // face buttons A, X and Y
     bool leftShoulder = false, rightShoulder = false;
 };
 
