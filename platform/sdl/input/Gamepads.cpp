@@ -67,10 +67,10 @@ void Gamepads::Update(Input& input) {
     bool back = false;
     for (SDL_GameController* c : controllers_) {
         pad.leftX += SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
-        pad.rightTrigger =
-            std::max(pad.rightTrigger, SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) / 32767.0f);
-        pad.leftTrigger =
-            std::max(pad.leftTrigger, SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) / 32767.0f);
+        pad.rightTrigger = std::max(
+            pad.rightTrigger, SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) / 32767.0f);
+        pad.leftTrigger = std::max(pad.leftTrigger,
+                                   SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_TRIGGERLEFT) / 32767.0f);
         pad.south |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_A) != 0;
         pad.west |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_X) != 0;
         pad.north |= SDL_GameControllerGetButton(c, SDL_CONTROLLER_BUTTON_Y) != 0;
