@@ -251,12 +251,27 @@ void CarCamera::OrbitStep(float dt) {
     LookAt(at);
 }
 
+void CarCamera::Shake(float seconds, float amplitude) {
+    shakeLength_ = shakeLeft_ = std::max(seconds, 0.01f);
+    shakeAmplitude_ = amplitude;
+}
+
 void CarCamera::LateUpdate() {
     float dt = engine().time.deltaTime;
     if (mode == CameraMode::Orbit)
         OrbitStep(dt);
     else
         FollowStep(dt);
+    if (shakeLeft_ > 0) {
+        // Every step places the camera afresh, so the offset never adds up.
+        float real = engine().time.unscaledDeltaTime;
+        shakeClock_ += real;
+        float a = shakeAmplitude_ * shakeLeft_ / shakeLength_;
+        float t = shakeClock_;
+        Vec3 offset{std::sin(t * 71.0f), std::sin(t * 53.0f + 1.3f) * 0.7f, std::sin(t * 61.0f + 2.1f)};
+        transform().SetPosition(transform().position() + offset * a);
+        shakeLeft_ -= real;
+    }
 }
 
 }  // namespace lw

@@ -37,6 +37,9 @@ class CarCamera : public Component {
 
     // Chase, then overhead, then close, then chase again.
     void CycleView();
+    // A short shake (a crash): up to `amplitude` metres, dying away over `seconds` of real time.
+    void Shake(float seconds, float amplitude);
+    bool shaking() const { return shakeLeft_ > 0; }
     // Whether the camera is looking back now (reverse gear with rearViewInReverse).
     bool rearView() const { return rear_; }
 
@@ -75,6 +78,7 @@ class CarCamera : public Component {
     float pull_ = 1;  // share of the way out from the pivot the camera may go
     bool rear_ = false;
     bool snap_ = false;
+    float shakeLeft_ = 0, shakeLength_ = 0, shakeAmplitude_ = 0, shakeClock_ = 0;
     Vec3 smoothedVelocity_{};
     float orbitYaw_ = 0, orbitPitch_ = 20, orbitDistance_ = 10;
     float orbitYawGoal_ = 0, orbitPitchGoal_ = 20, orbitDistanceGoal_ = 10;

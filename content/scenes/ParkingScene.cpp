@@ -150,6 +150,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildDrivingControls(hud);
     BuildOutcomeScreens(hud);
     BuildTopPanel(hud);
+    BuildDrivingFeedback(hud);
     Mirror* mirror = BuildMirror(canvas, canvas, ui->drivingControlsCanvas, {-230, -72});
     mirror->cameras = mirrorCameras;
     GameObject* cameraObject = scene.Find("mainCamera");

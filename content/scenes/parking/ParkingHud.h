@@ -25,6 +25,9 @@ void BuildPlayHud(ParkingHudContext& c);
 void BuildTopPanel(ParkingHudContext& c);
 // The on-screen driving controls with the gear selector and the pause button.
 void BuildDrivingControls(ParkingHudContext& c);
+// Sounds and flashes of the drive: crash, parking, countdown, reverse, coins (after the top panel, whose
+// money figure it listens to, so the flash covers the play screen).
+void BuildDrivingFeedback(ParkingHudContext& c);
 // The completed and game-over screens.
 void BuildOutcomeScreens(ParkingHudContext& c);
 // Pause menu, in-level settings panel, not-enough-gold notice, test-drive panel, tutorial, loading screen.

@@ -76,6 +76,47 @@ std::vector<float> Music() {
     return out;
 }
 
+// The car park: a low city hum, wind in slow gusts and now and then a car passing far off, over six seconds
+// that loop without a seam (every slow part runs a whole number of cycles).
+std::vector<float> Ambience() {
+    const float length = 6.0f;
+    std::vector<float> out(static_cast<size_t>(length * kAudioRate));
+    unsigned seed = 4242;
+    float low = 0, lower = 0, band = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = static_cast<float>(i) / kAudioRate;
+        seed = seed * 1664525u + 1013904223u;
+        float n = static_cast<float>(seed >> 9) / 4194304.0f - 1.0f;
+        low += (n - low) * 0.02f;
+        lower += (low - lower) * 0.05f;
+        band += (n - band) * 0.12f;
+        float gust = 0.55f + 0.45f * std::sin(kTau * t / 3.0f) * std::sin(kTau * t / 6.0f);
+        float hum = std::sin(kTau * 50 * t) * 0.015f + std::sin(kTau * 100 * t) * 0.008f;
+        float passing = std::exp(-std::pow((t - 3.5f) / 0.9f, 2.0f));
+        out[i] = lower * 1.6f + (band - low) * 0.10f * gust + hum + low * 1.2f * passing;
+    }
+    // Smooth the filters' start into the loop's end.
+    const size_t fade = kAudioRate / 10;
+    for (size_t i = 0; i < fade; ++i) {
+        float g = static_cast<float>(i) / fade;
+        size_t j = out.size() - fade + i;
+        out[i] = out[i] * g + out[j] * (1 - g);
+    }
+    out.resize(out.size() - fade);
+    return out;
+}
+
+// Two bell tones a fifth apart, the second after the first: a parking that counts.
+std::vector<float> Chime() {
+    return Tone(0.9f, [](float t) {
+        auto bell = [](float f, float u) {
+            if (u < 0) return 0.0f;
+            return (std::sin(kTau * f * u) + 0.35f * std::sin(kTau * 2.76f * f * u)) * Env(u, 0.004f, 0.28f);
+        };
+        return (bell(Note(3), t) + bell(Note(10), t - 0.14f)) * 0.28f;
+    });
+}
+
 }  // namespace
 
 ClipKind ClipKindForName(std::string_view clipName) {
@@ -89,6 +130,10 @@ ClipKind ClipKindForName(std::string_view clipName) {
         n.find("reward") != std::string::npos)
         return ClipKind::Coin;
     if (n.find("crash") != std::string::npos || n.find("hit") != std::string::npos) return ClipKind::Crash;
+    if (n.find("ambience") != std::string::npos) return ClipKind::Ambience;
+    if (n.find("chime") != std::string::npos) return ClipKind::Chime;
+    if (n.find("tick") != std::string::npos) return ClipKind::Tick;
+    if (n.find("reverse") != std::string::npos) return ClipKind::ReverseBeep;
     if (n.find("whoosh") != std::string::npos || n.find("swipe") != std::string::npos)
         return ClipKind::Whoosh;
     return ClipKind::Blip;
@@ -136,6 +181,22 @@ std::vector<float> MakeClip(ClipKind kind) {
                         [](float t) { return std::sin(kTau * 880 * t) * Env(t, 0.004f, 0.03f) * 0.3f; });
         case ClipKind::Music:
             return Music();
+        case ClipKind::Ambience:
+            return Ambience();
+        case ClipKind::Chime:
+            return Chime();
+        case ClipKind::Tick:
+            return Tone(0.05f, [](float t) {
+                return (std::sin(kTau * 2400 * t) + 0.5f * std::sin(kTau * 3700 * t)) *
+                       Env(t, 0.001f, 0.008f) * 0.35f;
+            });
+        case ClipKind::ReverseBeep:
+            // One beep and its pause: looped, the beeper of a reversing vehicle (about 1.6 beeps a second).
+            return Tone(0.62f, [](float t) {
+                if (t > 0.3f) return 0.0f;
+                float edge = std::min(1.0f, std::min(t, 0.3f - t) / 0.01f);
+                return std::sin(kTau * 1050 * t) * edge * 0.16f;
+            });
         case ClipKind::Engine:
             return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Sounds made in code: button clicks, a coin jingle, a crash thud, a soft blip and a music loop, as mono
-// float samples; and the engine voice, synthesised live from its revs.
+// Sounds made in code: button clicks, a coin jingle, a crash thud, a soft blip, a music loop, the car park's
+// ambience loop, the parking chime, the countdown tick and the reverse beeper, as mono float samples; and the
+// engine voice, synthesised live from its revs.
 #include <string_view>
 #include <vector>
 
@@ -8,7 +9,21 @@ namespace lw {
 
 constexpr int kAudioRate = 48000;
 
-enum class ClipKind { Click, Click2, Coin, Crash, Blip, Music, Engine, Whoosh };
+enum class ClipKind {
+    Click,
+    Click2,
+    Coin,
+    Crash,
+    Blip,
+    Music,
+    Engine,
+    Whoosh,
+    Ambience,
+    Chime,
+    Tick,
+    ReverseBeep
+};
+inline constexpr int kClipKindCount = 12;
 
 // Which synthesised sound plays for a clip name ("click", "ButtonClick2", "music_loop", "engine", ...).
 ClipKind ClipKindForName(std::string_view clipName);

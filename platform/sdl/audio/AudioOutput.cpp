@@ -16,7 +16,8 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::PrepareClips() {
-    for (int k = 0; k < 8; ++k) clips_[static_cast<size_t>(k)] = MakeClip(static_cast<ClipKind>(k));
+    for (int k = 0; k < kClipKindCount; ++k)
+        clips_[static_cast<size_t>(k)] = MakeClip(static_cast<ClipKind>(k));
 }
 
 bool AudioOutput::Open() {
@@ -112,7 +113,7 @@ void AudioOutput::Collect(const GameObject& object, std::vector<Voice>& out) {
         v.kind = ClipKindForName(src->clip);
         v.volume = std::clamp(src->volume, 0.0f, 1.0f) * (v.kind == ClipKind::Music ? 0.6f : 1.0f);
         v.pitch = src->pitch;
-        v.loop = src->loop || v.kind == ClipKind::Music;
+        v.loop = src->loop || v.kind == ClipKind::Music || v.kind == ClipKind::Ambience;
         out.push_back(v);
     }
     for (const auto& child : object.children()) Collect(*child, out);

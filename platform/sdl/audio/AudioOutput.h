@@ -50,7 +50,7 @@ class AudioOutput {
     std::vector<Voice> wanted_;  // main thread
     std::vector<Voice> pending_;
     bool pendingSet_ = false;
-    std::array<std::vector<float>, 8> clips_;
+    std::array<std::vector<float>, kClipKindCount> clips_;
 };
 
 }  // namespace lw
