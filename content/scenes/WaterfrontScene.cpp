@@ -55,6 +55,7 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
         shortcuts->mirror = mirror;
     }
     BuildDriftRunHud(b);
+    BuildDriftOpeningBars(b);
     BuildFunCompletedScreen(b);
     BuildDriftResultsScreen(b);
     BuildWaterfrontMenus(b);

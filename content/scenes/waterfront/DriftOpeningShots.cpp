@@ -5,6 +5,9 @@
 #include "engine/core/Ease.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
 #include "game/drift/DriftModeController.h"
 #include "vehicle/CarCamera.h"
 
@@ -12,7 +15,28 @@ namespace lw {
 
 namespace {
 constexpr float kLookHeight = 0.7f;  // the camera aims a little above the car's floor
+constexpr float kBarsOutSeconds = 0.6f;
 }  // namespace
+
+void DriftOpeningShots::Start() {
+    if (bars) bars->SetActive(true);
+}
+
+void DriftOpeningShots::HideBars() {
+    if (!bars || !bars->activeSelf()) return;
+    GameObject* shown = bars;
+    // Each bar leaves by its own height: the top one up, the bottom one down.
+    auto away = [](RectTransform* bar, float sign) -> Tween* {
+        if (!bar) return nullptr;
+        return Tweens::AnchorPosY(*bar, bar->anchoredPosition.y + sign * bar->sizeDelta.y, kBarsOutSeconds)
+            ->SetEase(Ease::InQuad);
+    };
+    away(bottomBar, -1);
+    if (Tween* top = away(topBar, 1))
+        top->OnComplete([shown] { shown->SetActive(false); });
+    else
+        shown->SetActive(false);
+}
 
 bool DriftOpeningShots::Focus(Vec3& at, float& heading) const {
     GameObject* car = run ? run->currentCar : nullptr;

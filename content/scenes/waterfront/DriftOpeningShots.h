@@ -10,6 +10,8 @@ namespace lw {
 
 class CarCamera;
 class DriftModeController;
+class GameObject;
+class RectTransform;
 class Transform;
 
 // Switched off when the opening shots have played.
@@ -25,9 +27,18 @@ class DriftOpeningShots : public Component {
     float startAngle = 35, endAngle = 215;  // degrees around the car from straight ahead, clockwise
     float startRadius = 7.5f, endRadius = 10;
     float startHeight = 0.9f, endHeight = 3.2f;
+    // Letterbox bars over the shots (on the canvas, hidden in fun mode); they slide away when the cinematic
+    // is told to "Play" its end.
+    GameObject* bars = nullptr;
+    RectTransform* topBar = nullptr;
+    RectTransform* bottomBar = nullptr;
 
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
+
+    // Slides the letterbox bars off the screen and hides them.
+    void HideBars();
 
   private:
     bool Focus(Vec3& at, float& heading) const;

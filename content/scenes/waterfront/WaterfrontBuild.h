@@ -56,6 +56,8 @@ void BuildHarbour(WaterfrontBuild& b);
 void BuildFunLevels(WaterfrontBuild& b);
 // The drift run's opening cinematic (after the harbour, which holds the camera and the drift spawn point).
 void BuildDriftOpening(WaterfrontBuild& b);
+// The letterbox bars over the drift opening (on the canvas, after the driving screen).
+void BuildDriftOpeningBars(WaterfrontBuild& b);
 // The drift area round the drift spawn point: the asphalt pad, its lines, barriers and obstacles.
 void BuildDriftArea(WaterfrontBuild& b);
 // Every catalogue car under "cars", hidden, with the parts the scene's modes use.
