@@ -30,7 +30,7 @@ using namespace ui;
 namespace {
 
 // The signs sit below the first fun level's introduction, which takes the top of the screen.
-constexpr float kSignY = -250;
+constexpr float kSignY = -300;
 
 ControlButton* Pedal(GameObject* parent, std::string name, std::string sprite, Vec2 pos, Vec2 size) {
     GameObject* o = Node(parent, std::move(name), at::kBottomRight, pos, size);

@@ -86,17 +86,19 @@ void BuildTutorial(WaterfrontBuild& b) {
     GameObject* root = Cover(b.canvas, "tutorial");
     auto* tutorial = b.canvas->AddComponent<Tutorial_FunMode>();
     tutorial->tutorial = root;
-    Image* box = Panel(root, "introPanel", at::kTop, {0, -115}, {1080, 160}, colors::kShade);
+    // The top row of the screen holds the buttons (pause, reset, mirror, camera) at the right: the
+    // introduction sits left of them, the reset line and the arrow under the reset button.
+    Image* box = Panel(root, "introPanel", at::kTop, {-90, -115}, {1000, 160}, colors::kShade);
     box->raycastTarget = false;
-    tutorial->introText = Label(&box->gameObject(), "introText", "", at::kCenter, {0, 0}, {1040, 150}, 34,
+    tutorial->introText = Label(&box->gameObject(), "introText", "", at::kCenter, {0, 0}, {960, 150}, 30,
                                 colors::kWhite, TextAlignment::MiddleCenter, true);
-    // At the reset button at the top right: a line below it, an arrow pointing at it and a copy of its
-    // picture over it.
-    tutorial->resetButtonText = Label(root, "resetButtonText", "", at::kTopRight, {-430, -172}, {560, 90}, 32,
+    tutorial->resetButtonText = Label(root, "resetButtonText", "", at::kTopRight, {-530, -190}, {520, 100}, 28,
                                       colors::kYellow, TextAlignment::MiddleRight, true);
-    Image* arrow = Icon(root, "tutorialArrow", "ui_arrow", at::kTopRight, {-345, -72}, 84, colors::kYellow);
+    Image* arrow = Icon(root, "tutorialArrow", "ui_arrow", at::kTopRight, {-222, -190}, 84, colors::kYellow);
+    arrow->gameObject().transform.localRotation = Quat::AxisAngle({0, 0, 1}, kPi / 2);
     arrow->raycastTarget = false;
     tutorial->arrow = arrow;
+    // A copy of the reset button's picture over it.
     Image* copy =
         Icon(root, "resetButtonHint", "park_restart", at::kTopRight, {-222, -72}, 76, colors::kYellow);
     copy->raycastTarget = false;
