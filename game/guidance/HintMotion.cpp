@@ -6,16 +6,6 @@
 
 namespace lw::HintMotion {
 
-float LocalX(const GameObject& object) {
-    if (auto* rect = object.GetComponent<RectTransform>()) return rect->anchoredPosition.x;
-    return object.transform.localPosition.x;
-}
-
-float LocalY(const GameObject& object) {
-    if (auto* rect = object.GetComponent<RectTransform>()) return rect->anchoredPosition.y;
-    return object.transform.localPosition.y;
-}
-
 void SetLocalPosition(GameObject& object, Vec3 position) {
     if (auto* rect = object.GetComponent<RectTransform>()) {
         rect->anchoredPosition = {position.x, position.y};

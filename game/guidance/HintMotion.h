@@ -9,8 +9,6 @@ class GameObject;
 
 namespace HintMotion {
 
-float LocalX(const GameObject& object);
-float LocalY(const GameObject& object);
 void SetLocalPosition(GameObject& object, Vec3 position);
 Tween* LocalMoveX(GameObject& object, float x, float duration);
 Tween* LocalMoveY(GameObject& object, float y, float duration);

@@ -12,6 +12,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/drift/DriftModeController.h"
+#include "game/guidance/Animationended.h"
+#include "game/guidance/StartAnimation.h"
 
 namespace lw {
 
@@ -26,6 +28,9 @@ void BuildDriftOpening(WaterfrontBuild& b) {
     shots->duration = 5.6f;
     shots->marker = cinematic->AddComponent<OpeningEndMarker>();
     run.targetscript = shots->marker;
+    // Markers for the designers: where the opening's animation starts and where it has ended.
+    cinematic->AddComponent<StartAnimation>();
+    cinematic->AddComponent<Animationended>();
     run.süre = 2.6f;
 }
 
