@@ -157,7 +157,6 @@ TEST(Soak, RandomPlayKeepsSurvivorsTasksAndTweensBounded) {
     EXPECT_LT(maxTweens, 200);
     drive.Reset();
     Time::SetTimeScale(1);
-    engine.reset();
     Prefs::Use(nullptr);
     Log::SetEcho(true);
 }
