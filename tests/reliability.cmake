@@ -3,6 +3,7 @@ if(TARGET lotwright)
   add_test(NAME save.readonly_save
            COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/save/readonly_save.sh $<TARGET_FILE:lotwright>
                    ${CMAKE_CURRENT_BINARY_DIR}/save-data/readonly)
+  set_tests_properties(save.readonly_save PROPERTIES SKIP_RETURN_CODE 77)
 endif()
 
 # The kill test: 200 random kills of the headless game while it writes saved data every frame. Longer runs:

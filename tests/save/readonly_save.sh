@@ -15,6 +15,11 @@ if [ "$(id -u)" -eq 0 ]; then
   run=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
 game() { "${run[@]}" "$bin" --headless --data-dir "$data" "$@"; }
+# Where nobody cannot reach the game (a checkout under a private home), the test cannot run: skipped.
+if [ ${#run[@]} -gt 0 ] && ! "${run[@]}" test -x "$bin"; then
+  echo "readonly_save: skipped: the game cannot be run as nobody here"
+  exit 77
+fi
 fail() { echo "readonly_save: $*" >&2; exit 1; }
 
 printf 'until scene 1 5\npref set int Money 12345\nframes 2\nquit\n' >"$work/make.lws"
