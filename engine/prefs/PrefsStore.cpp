@@ -113,7 +113,13 @@ void PrefsStore::MarkAllDirty() {
 }
 
 void PrefsStore::Commit() {
-    PollCheck();
+    HandleCheckResult();
+    CommitChanges();
+    // A check starts after the commit, so the backup it makes holds the latest progress.
+    StartDueCheck();
+}
+
+void PrefsStore::CommitChanges() {
     if (status_.state == SaveState::ReadOnly || status_.state == SaveState::NotSaved) {
         if (Now() < nextRetry_ || !RetryNow()) return;
     }

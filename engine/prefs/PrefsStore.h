@@ -94,7 +94,8 @@ class PrefsStore {
     bool RestoreBackup();
     // The player keeps the fresh start: the offer goes away.
     void DeclineBackup();
-    // Starts a background check of the file now; WaitForCheck blocks until it has ended and handles it.
+    // Starts a background check of the file now (it counts as the periodic one); WaitForCheck blocks until
+    // it has ended and handles its result.
     void CheckNow();
     void WaitForCheck();
 
@@ -143,7 +144,10 @@ class PrefsStore {
     bool MoveAside(const std::string& why);
     void SetState(SaveState state, std::string problem);
     void Changed() { ++status_.revision; }
-    void PollCheck();
+    void CommitChanges();
+    // A finished background check: a failed one rewrites the file from memory.
+    void HandleCheckResult();
+    void StartDueCheck();
     void Rescue(const std::string& finding);
     void ScheduleRetry();
     void ScheduleCheck();

@@ -114,8 +114,8 @@ void PrefsStore::OpenInMemory() {
 
 bool PrefsStore::Close() {
     check_.Wait();
-    check_.Poll();
     nextCheck_ = 1e300;  // no new check while closing
+    HandleCheckResult();
     if (status_.state == SaveState::ReadOnly || status_.state == SaveState::NotSaved) {
         nextRetry_ = 0;
         RetryNow();
@@ -222,24 +222,26 @@ bool PrefsStore::RetryNow() {
     return true;
 }
 
-void PrefsStore::PollCheck() {
+void PrefsStore::HandleCheckResult() {
     const SaveCheck::Result r = check_.Poll();
     if (r == SaveCheck::Result::Failed && status_.state == SaveState::Saved) Rescue(check_.Finding());
+}
+
+void PrefsStore::StartDueCheck() {
     if (status_.state != SaveState::Saved || checkSeconds < 0 || !status_.backupOffered.empty()) return;
-    const double now = Now();
-    if (now < nextCheck_ || r == SaveCheck::Result::Running) return;
-    nextCheck_ = now + checkSeconds;
-    check_.Start(file_, (fs::path(file_).parent_path() / kBackupName).string());
+    if (Now() < nextCheck_) return;
+    CheckNow();
 }
 
 void PrefsStore::CheckNow() {
     if (status_.state != SaveState::Saved) return;
+    nextCheck_ = Now() + (checkSeconds < 0 ? 0 : checkSeconds);
     check_.Start(file_, (fs::path(file_).parent_path() / kBackupName).string());
 }
 
 void PrefsStore::WaitForCheck() {
     check_.Wait();
-    PollCheck();
+    HandleCheckResult();
 }
 
 // The file failed its check while the game holds everything it had: the damaged file goes aside and a
