@@ -10,7 +10,13 @@ endif()
 #   build/<preset>/tests/lw_kill_test build/<preset>/app/lotwright /tmp/kills 1200 SEED
 add_executable(lw_kill_test ${CMAKE_CURRENT_SOURCE_DIR}/kill/kill_test.cpp)
 target_link_libraries(lw_kill_test PRIVATE SQLite::SQLite3)
+# Under the sanitisers the game starts four times slower; the durability is the same, so fewer kills.
+if(LW_SANITIZE)
+  set(LW_KILLS 40)
+else()
+  set(LW_KILLS 200)
+endif()
 if(TARGET lotwright)
   add_test(NAME kill.random_kills
-           COMMAND lw_kill_test $<TARGET_FILE:lotwright> ${CMAKE_CURRENT_BINARY_DIR}/kill-data 200 1)
+           COMMAND lw_kill_test $<TARGET_FILE:lotwright> ${CMAKE_CURRENT_BINARY_DIR}/kill-data ${LW_KILLS} 1)
 endif()
