@@ -89,6 +89,52 @@ class EntryReader {
     bool failed_ = false;
 };
 
+CarStyle DefaultStyle(CarSpec::CarType type) {
+    switch (type) {
+        case CarSpec::CarType::Hatchback:
+            return CarStyle::Hatchback;
+        case CarSpec::CarType::SUV:
+            return CarStyle::SUV;
+        case CarSpec::CarType::Supersport:
+            return CarStyle::Supersport;
+        case CarSpec::CarType::Sedan:
+            break;
+    }
+    return CarStyle::Sedan;
+}
+
+// The optional look fields: a body style other than the car type's, and extra details.
+void ReadLook(const Json& entry, CarSpec& car, EntryReader& r) {
+    car.bodyStyle = DefaultStyle(car.carType);
+    if (auto it = entry.find("bodyStyle"); it != entry.end()) {
+        bool known = false;
+        for (int i = 0; it->is_string() && i < static_cast<int>(CarStyle::Count); ++i)
+            if (it->get<std::string>() == CarStyleName(static_cast<CarStyle>(i))) {
+                car.bodyStyle = static_cast<CarStyle>(i);
+                known = true;
+            }
+        if (!known && !r.failed()) r.Fail("'bodyStyle' must name a body style (\"Sedan\", \"Estate\", ...)");
+    }
+    static const std::pair<const char*, CarDetail> kNames[] = {{"spoiler", kDetailSpoiler},
+                                                               {"roofRails", kDetailRoofRails},
+                                                               {"bullBar", kDetailBullBar},
+                                                               {"scoop", kDetailScoop},
+                                                               {"sideSkirt", kDetailSideSkirt}};
+    auto it = entry.find("details");
+    if (it == entry.end()) return;
+    bool ok = it->is_array();
+    for (size_t i = 0; ok && i < it->size(); ++i) {
+        const Json& d = (*it)[i];
+        bool found = false;
+        for (const auto& [name, bit] : kNames)
+            if (d.is_string() && d.get<std::string>() == name) car.details |= bit, found = true;
+        ok = found;
+    }
+    if (!ok && !r.failed())
+        r.Fail(
+            "'details' must be a list of \"spoiler\", \"roofRails\", \"bullBar\", \"scoop\", \"sideSkirt\"");
+}
+
 bool ReadCar(const Json& entry, size_t index, std::string_view fileName, CarSpec& car, std::string* error) {
     std::string label = std::string(fileName) + ": car " + std::to_string(index);
     if (!entry.is_object()) {
@@ -141,6 +187,7 @@ bool ReadCar(const Json& entry, size_t index, std::string_view fileName, CarSpec
     car.height = r.Number("height", 0.9f, 2.5f);
     car.wheelbase = r.Number("wheelbase", 1.5f, 4.5f);
     car.mass = r.Number("mass", 400.0f, 4000.0f);
+    ReadLook(entry, car, r);
     if (!r.failed() && car.wheelbase >= car.length - 0.4f) {
         r.Fail("'wheelbase' must leave at least 0.2 m of overhang at each end");
     }

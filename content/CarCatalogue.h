@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/TextLimits.h"
+#include "engine/render/CarShape.h"
 
 namespace lw {
 
@@ -34,6 +35,10 @@ struct CarSpec {
     float height = 0.0f;                               // metres
     float wheelbase = 0.0f;  // metres, axle to axle (overhangs are equal front and back)
     float mass = 0.0f;       // kilograms
+    // Look only: the body's shape ("bodyStyle", by default the one of the car type) and its extra
+    // details ("details": "spoiler", "roofRails", "bullBar", "scoop", "sideSkirt").
+    CarStyle bodyStyle = CarStyle::Sedan;
+    uint32_t details = 0;
 };
 
 // Loads the catalogue. On any problem returns an empty list and, when `error` is given, a message naming

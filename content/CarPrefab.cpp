@@ -1,6 +1,9 @@
 #include "content/CarPrefab.h"
 
 #include "content/CarBodyMaterials.h"
+#include "content/ReverseLamps.h"
+
+#include <algorithm>
 
 #include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -83,25 +86,34 @@ CarRatings RatingsOf(const CarSpec& spec) {
     return r;
 }
 
-CarLook BuildCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& bodyMaterial) {
+namespace {
+
+CarLook BuildLook(GameObject* root, const CarSpec& spec, const MaterialPtr& bodyMaterial, bool lamps) {
     CarRatings ratings = RatingsOf(spec);
     CarTuning tuning = MakeCarTuning(ratings);
-    CabinShape cabin = CabinOf(ratings.bodyClass);
-    float lowerHeight = (tuning.height - tuning.groundClearance) * 0.52f;
+    const CarProportions& shape = ProportionsOf(spec.bodyStyle);
+    int code = CarShapeCode(spec.bodyStyle, spec.details);
+    float lowerHeight = (tuning.height - tuning.groundClearance) * shape.lowerShare;
     float lowerTop = tuning.groundClearance + lowerHeight;
-    float cabinLength = tuning.length * cabin.lengthShare;
-    float cabinZ = tuning.length * cabin.offsetShare;
+    float cabinLength = tuning.length * shape.cabinLength;
+    float cabinZ = tuning.length * shape.cabinCenter;
 
     CarLook look;
     look.body = root->CreateChild("body");
     look.body->transform.localPosition = {0, tuning.groundClearance, 0};
-    look.body->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{tuning.width, lowerHeight, tuning.length},
-                                          bodyMaterial);
+    // The body sits a little inside the tyres, so the wheels show from the side and from behind.
+    float bodyWidth = tuning.width - tuning.wheelWidth * 0.9f;
+    look.body
+        ->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{bodyWidth, lowerHeight, tuning.length},
+                                     bodyMaterial)
+        ->variant = code;
     // The cabin mesh paints its windows as glass itself; its roof and pillars take the body material.
     look.cabin = root->CreateChild("cabin");
     look.cabin->transform.localPosition = {0, lowerTop, cabinZ};
-    look.cabin->AddComponent<MeshRenderer>(
-        MeshKind::CarCabin, Vec3{tuning.width * 0.86f, tuning.height - lowerTop, cabinLength}, bodyMaterial);
+    look.cabin
+        ->AddComponent<MeshRenderer>(
+            MeshKind::CarCabin, Vec3{bodyWidth * 0.9f, tuning.height - lowerTop, cabinLength}, bodyMaterial)
+        ->variant = code;
 
     auto tyre = MakeMaterial({0.08f, 0.08f, 0.09f, 1});
     tyre->glossiness = 0.2f;
@@ -115,6 +127,7 @@ CarLook BuildCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& b
         wheel->AddComponent<MeshRenderer>(MeshKind::Wheel, Vec3{tuning.wheelWidth, d, d}, tyre);
         look.wheels[i] = wheel;
     }
+    if (!lamps) return look;
 
     // Two stop lamps at the back of the lower body: dark red glass that glows while braking.
     look.stoplamp = MakeMaterial({0.32f, 0.04f, 0.04f, 1});
@@ -122,14 +135,35 @@ CarLook BuildCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& b
     look.stoplamp->glossiness = 0.9f;
     look.stoplamp->emissionColor = {1.0f, 0.08f, 0.05f, 1};
     const Vec3 lampSize{tuning.width * 0.2f, lowerHeight * 0.2f, 0.06f};
+    // Beside them, inboard, the reverse lamps: clear glass that shines white while reversing.
+    look.reverseLamp = MakeMaterial({0.78f, 0.78f, 0.76f, 1});
+    look.reverseLamp->name = spec.name + "ReverseLamp";
+    look.reverseLamp->glossiness = 0.9f;
+    look.reverseLamp->emissionColor = {1.0f, 1.0f, 0.96f, 1};
+    float tailY = tuning.groundClearance + lowerHeight * std::min(0.62f, 0.86f - shape.tailDrop);
+    float tailZ = -tuning.length * 0.5f + 0.02f;
     for (float side : {-1.0f, 1.0f}) {
         GameObject* lamp = root->CreateChild(side < 0 ? "stopLampL" : "stopLampR");
-        lamp->transform.localPosition = {side * tuning.width * 0.33f,
-                                         tuning.groundClearance + lowerHeight * 0.72f,
-                                         -tuning.length * 0.5f + 0.02f};
+        lamp->transform.localPosition = {side * tuning.width * 0.33f, tailY + lowerHeight * 0.1f, tailZ};
         lamp->AddComponent<MeshRenderer>(MeshKind::Box, lampSize, look.stoplamp)->castShadows = false;
+        GameObject* reverse = root->CreateChild(side < 0 ? "reverseLampL" : "reverseLampR");
+        reverse->transform.localPosition = {side * tuning.width * 0.19f, tailY, tailZ};
+        reverse
+            ->AddComponent<MeshRenderer>(
+                MeshKind::Box, Vec3{tuning.width * 0.08f, lowerHeight * 0.12f, 0.06f}, look.reverseLamp)
+            ->castShadows = false;
     }
     return look;
+}
+
+}  // namespace
+
+CarLook BuildCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& bodyMaterial) {
+    return BuildLook(root, spec, bodyMaterial, true);
+}
+
+void BuildParkedCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& paint) {
+    BuildLook(root, spec, paint, false);
 }
 
 CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent) {
@@ -167,6 +201,7 @@ CarPrefab BuildCar(Scene& scene, const CarSpec& spec, GameObject* parent) {
     CarLook look = BuildCarLook(car.root, spec, car.bodyMaterial);
     car.bodyObject = look.body;
     car.root->AddComponent<Meshdeactive>()->stoplamp = look.stoplamp;
+    car.root->AddComponent<ReverseLamps>()->lamp = look.reverseLamp;
     for (int i = 0; i < CarController::kWheels; ++i)
         car.controller->wheelVisuals[static_cast<size_t>(i)] = look.wheels[i];
     return car;

@@ -1,7 +1,7 @@
 #pragma once
 // The drivable car of a catalogue entry, as every driving scene and the garage place it: a root object
 // named after the entry (tagged "Player") with its Rigidbody, body collider, vehicle controller and skid
-// marks, and children for the painted body, the cabin and the four wheels.
+// marks, and children for the painted body, the cabin, the four wheels and the rear lamps.
 #include "content/CarCatalogue.h"
 #include "engine/render/Material.h"
 #include "vehicle/CarTuning.h"
@@ -36,9 +36,14 @@ struct CarLook {
     GameObject* body = nullptr;
     GameObject* cabin = nullptr;
     GameObject* wheels[4] = {};
-    MaterialPtr stoplamp;  // the two stop lamps ("stopLampL", "stopLampR"), dark until braking
+    MaterialPtr stoplamp;     // the two stop lamps ("stopLampL", "stopLampR"), dark until braking
+    MaterialPtr reverseLamp;  // the two reverse lamps ("reverseLampL", "reverseLampR"), dark until reversing
 };
 CarLook BuildCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& bodyMaterial);
+
+// The same look for a car that never moves (the parked cars of the levels): body, cabin and wheels, its
+// tail lamps painted on the body.
+void BuildParkedCarLook(GameObject* root, const CarSpec& spec, const MaterialPtr& paint);
 
 // Every car of the scene lights its stop lamps from `brakeButton` (a car built by BuildCar carries its
 // brake-light component).

@@ -28,7 +28,10 @@ class Camera : public Component {
     std::string targetTexture;                  // empty: the screen
     int targetWidth = 512, targetHeight = 256;  // size of the render texture
     bool mirrored = false;                      // flip left-right (a rear-view mirror)
-    bool drawsUi = true;                        // screen cameras: the highest-depth one is followed by the UI
+    // Moves the picture across the view without turning the camera, in halves of the view's width and
+    // height (0.2 puts what was in the middle 10 % of the width to the right).
+    Vec2 lensShift{0, 0};
+    bool drawsUi = true;  // screen cameras: the highest-depth one is followed by the UI
 };
 
 }  // namespace lw

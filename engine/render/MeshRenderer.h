@@ -41,6 +41,8 @@ class MeshRenderer : public Component {
     MaterialPtr material = std::make_shared<Material>();
     // Offset of the mesh centre from the object's origin, in local units.
     Vec3 center{0, 0, 0};
+    // Shape variant of kinds that come in several (CarBody, CarCabin: a CarShapeCode); 0 for the rest.
+    int variant = 0;
     bool castShadows = true;  // flat kinds (Plane, Water, Arrow) never cast, whatever this says
     bool receiveShadows = true;
 };

@@ -170,6 +170,12 @@ std::string CarWith(const std::string& field, const std::string& value) {
     return car.replace(at, end - at, "\"" + field + "\": " + value);
 }
 
+// The good car with one more field in front.
+std::string CarPlus(const std::string& field, const std::string& value) {
+    std::string car = kGoodCar;
+    return car.insert(car.find('{') + 1, "\"" + field + "\": " + value + ", ");
+}
+
 TEST(CarCatalogue, BrokenCataloguesNameTheProblem) {
     struct Case {
         std::string json;
@@ -194,6 +200,10 @@ TEST(CarCatalogue, BrokenCataloguesNameTheProblem) {
         {"{\"cars\": [" + CarWith("name", "\"Money\"") + "]}", "car 0 'Money': name must be"},
         {"{\"cars\": [" + CarWith("name", "\"Big Car\"") + "]}", "name must be"},
         {"{\"cars\": [" + good + ", " + good + "]}", "cars.json: car 1 'Testa': name used twice"},
+        {"{\"cars\": [" + CarPlus("bodyStyle", "\"Limo\"") + "]}", "'bodyStyle' must name a body style"},
+        {"{\"cars\": [" + CarPlus("bodyStyle", "3") + "]}", "'bodyStyle' must name a body style"},
+        {"{\"cars\": [" + CarPlus("details", "[\"spoiler\", \"wings\"]") + "]}", "'details' must be a list"},
+        {"{\"cars\": [" + CarPlus("details", "\"spoiler\"") + "]}", "'details' must be a list"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -203,6 +213,32 @@ TEST(CarCatalogue, BrokenCataloguesNameTheProblem) {
         // Without an error slot the loader still refuses quietly.
         EXPECT_TRUE(ParseCarCatalogue(c.json, "cars.json", nullptr).empty());
     }
+}
+
+TEST(CarCatalogue, BodyStyleFollowsTheCarTypeUnlessGiven) {
+    struct Case {
+        std::string car;
+        CarStyle style;
+        uint32_t details;
+    } cases[] = {
+        {CarWith("carType", "\"SUV\""), CarStyle::SUV, 0},
+        {CarWith("carType", "\"Supersport\""), CarStyle::Supersport, 0},
+        {CarPlus("bodyStyle", "\"Pickup\""), CarStyle::Pickup, 0},
+        {CarPlus("details", "[\"spoiler\", \"roofRails\"]"), CarStyle::SUV,
+         kDetailSpoiler | kDetailRoofRails},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto cars = ParseCarCatalogue("{\"cars\": [" + c.car + "]}", "t.json", &error);
+        ASSERT_EQ(cars.size(), 1u) << error;
+        EXPECT_EQ(cars[0].bodyStyle, c.style) << c.car;
+        EXPECT_EQ(cars[0].details, c.details) << c.car;
+    }
+    // The shipped cars come in more shapes than there are car types.
+    std::set<CarStyle> styles;
+    for (const CarSpec& car : LoadCarCatalogue(CarCataloguePath(LW_CONTENT_DIR), nullptr))
+        styles.insert(car.bodyStyle);
+    EXPECT_GE(styles.size(), 8u);
 }
 
 TEST(CarCatalogue, MissingFileIsAnError) {

@@ -2,11 +2,13 @@
 // the canvas mapping, the scene walk that feeds the renderer, and the sounds made in code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/CarShape.h"
 #include "platform/sdl/audio/AudioClips.h"
 #include "platform/sdl/audio/AudioOutput.h"
 #include "platform/sdl/render/MeshData.h"
@@ -69,6 +71,42 @@ TEST(MeshData, ExtentsFollowTheSizeOfEachKind) {
         EXPECT_LE(m.boundsMax.z, c.max.z + 1e-3f);
         // And it fills most of its box.
         EXPECT_GT(m.boundsMax.z - m.boundsMin.z, (c.max.z - c.min.z) * 0.8f);
+    }
+}
+
+// Where the roof of a cabin mesh begins and ends along the car, and how high its body mesh reaches.
+struct Silhouette {
+    float roofFront = -1e9f, roofRear = 1e9f, top = 0;
+};
+Silhouette SilhouetteOf(CarStyle style, uint32_t details = 0) {
+    const Vec3 size{1.6f, 0.6f, 2.2f};
+    Silhouette s;
+    for (const MeshVertex& v : BuildMesh(MeshKind::CarCabin, size, CarShapeCode(style, details)).vertices)
+        if (v.py > size.y * 0.9f)
+            s.roofFront = std::max(s.roofFront, v.pz), s.roofRear = std::min(s.roofRear, v.pz);
+    s.top = BuildMesh(MeshKind::CarBody, {1.8f, 0.7f, 4.4f}, CarShapeCode(style, details)).boundsMax.y;
+    return s;
+}
+
+TEST(MeshData, BodyStylesGiveCarsTheirOwnSilhouettes) {
+    // A van's roof runs nearly the cabin's whole length, a coupe's is short between raked screens.
+    Silhouette van = SilhouetteOf(CarStyle::Van), coupe = SilhouetteOf(CarStyle::Coupe),
+               hatch = SilhouetteOf(CarStyle::Hatchback), sedan = SilhouetteOf(CarStyle::Sedan);
+    EXPECT_GT(van.roofFront - van.roofRear, 1.5f * (coupe.roofFront - coupe.roofRear));
+    // A hatch falls steeply at the back, a saloon slopes to its boot.
+    EXPECT_LT(hatch.roofRear, sedan.roofRear - 0.2f);
+    // The pickup's bed rails and a wing stand above the body line; a plain saloon does not.
+    EXPECT_LT(sedan.top, 0.71f);
+    EXPECT_GT(SilhouetteOf(CarStyle::Pickup).top, 0.75f);
+    EXPECT_GT(SilhouetteOf(CarStyle::Sedan, kDetailSpoiler).top, 0.75f);
+    // Every style still builds a consistent, closed-up mesh.
+    for (int i = 0; i < static_cast<int>(CarStyle::Count); ++i) {
+        SCOPED_TRACE(CarStyleName(static_cast<CarStyle>(i)));
+        for (MeshKind kind : {MeshKind::CarBody, MeshKind::CarCabin}) {
+            MeshData m = BuildMesh(kind, {1.8f, 0.7f, 4.4f}, CarShapeCode(static_cast<CarStyle>(i), 0x1f));
+            ASSERT_FALSE(m.indices.empty());
+            for (uint32_t index : m.indices) ASSERT_LT(index, m.vertices.size());
+        }
     }
 }
 

@@ -209,7 +209,9 @@ void BuildGarageStage(MenuBuild& m) {
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->clear = CameraClear::SolidColor;
     camera->clearColor = {0.10f, 0.13f, 0.22f, 1};
-    camera->fieldOfView = 40;
+    // Wide and shifted enough that the longest car stands clear of the stats panel on the left.
+    camera->fieldOfView = 46;
+    camera->lensShift = {0.14f, 0.04f};
     cameraObject->transform.localPosition = {0, 2.12f, -8.0f};
     cameraObject->transform.localRotation = Quat::Euler(9, 0, 0);
     auto* follow = cameraObject->AddComponent<CarCamera>();

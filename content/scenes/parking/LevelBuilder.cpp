@@ -1,6 +1,10 @@
 #include "content/scenes/parking/LevelBuilder.h"
 
+#include <cmath>
+#include <iterator>
 #include <string>
+
+#include "content/CarPrefab.h"
 
 #include "content/scenes/parking/DoorMotion.h"
 #include "engine/core/Animator.h"
@@ -19,7 +23,7 @@ namespace {
 
 // Shared looks: one material per kind of object (the area markings each get their own).
 struct Looks {
-    MaterialPtr asphalt, wall, kerb, line, cone, post, gate, cabin, bench, bin, planter, metal, sign;
+    MaterialPtr asphalt, wall, kerb, line, cone, post, gate, bench, bin, planter, metal, sign;
     MaterialPtr car[10];
 };
 
@@ -38,8 +42,6 @@ Looks& SharedLooks() {
         l.cone = MakeMaterial({1.0f, 0.45f, 0.08f, 1});
         l.post = MakeMaterial({0.25f, 0.27f, 0.30f, 1});
         l.gate = MakeMaterial({0.95f, 0.78f, 0.15f, 1});
-        l.cabin = MakeMaterial({0.10f, 0.14f, 0.20f, 1});
-        l.cabin->glossiness = 0.9f;
         l.bench = MakeMaterial({0.55f, 0.36f, 0.20f, 1});
         l.bin = MakeMaterial({0.20f, 0.42f, 0.25f, 1});
         l.planter = MakeMaterial({0.30f, 0.55f, 0.25f, 1});
@@ -59,6 +61,32 @@ MaterialPtr CarPaint(const LevelObject& o) {
     m->glossiness = 0.8f;
     paints.emplace_back(o.style, m);
     return m;
+}
+
+// A parked car's shape, chosen from its place so that a row of cars is a mix of bodies (all inside the
+// parked car's box).
+CarSpec ParkedCarSpec(const LevelObject& o) {
+    static const CarStyle kStyles[] = {CarStyle::Sedan,  CarStyle::Hatchback, CarStyle::Estate,
+                                       CarStyle::SUV,    CarStyle::Coupe,     CarStyle::Sedan,
+                                       CarStyle::Estate, CarStyle::Hatchback, CarStyle::SUV};
+    uint32_t h = static_cast<uint32_t>(std::lround(o.x * 10)) * 73856093u ^
+                 static_cast<uint32_t>(std::lround(o.z * 10)) * 19349663u;
+    h ^= h >> 13;
+    CarSpec spec;
+    spec.bodyStyle = kStyles[h % std::size(kStyles)];
+    spec.carType = spec.bodyStyle == CarStyle::SUV         ? CarSpec::CarType::SUV
+                   : spec.bodyStyle == CarStyle::Hatchback ? CarSpec::CarType::Hatchback
+                                                           : CarSpec::CarType::Sedan;
+    bool small = spec.bodyStyle == CarStyle::Hatchback;
+    spec.length = o.length * (small ? 0.86f : 0.96f + 0.04f * ((h >> 8) % 2));
+    spec.width = o.width * (small ? 0.93f : 1.0f);
+    spec.height =
+        o.height *
+        (spec.bodyStyle == CarStyle::Coupe ? 0.88f : (spec.bodyStyle == CarStyle::SUV ? 1.0f : 0.96f));
+    spec.wheelbase = spec.length * 0.6f;
+    spec.mass = 1300;
+    if (spec.bodyStyle == CarStyle::SUV && (h >> 12) % 2) spec.details |= kDetailRoofRails;
+    return spec;
 }
 
 GameObject* Place(GameObject* parent, std::string name, float x, float z, float yaw, float y = 0) {
@@ -198,10 +226,7 @@ GameObject* BuildLevelEnvironment(GameObject* level, const LevelData& data) {
             case LevelObjectKind::ParkedCar: {
                 GameObject* g = Place(env, "parkedCar", o.x, o.z, o.yaw);
                 g->tag = o.tag.empty() ? "Untagged" : o.tag;
-                float bodyH = o.height * 0.55f;
-                Mesh(g, MeshKind::CarBody, {o.width, bodyH, o.length}, CarPaint(o), {0, 0.15f, 0});
-                Mesh(g, MeshKind::CarCabin, {o.width * 0.86f, o.height - bodyH - 0.15f, o.length * 0.5f},
-                     l.cabin, {0, bodyH + 0.15f, -o.length * 0.05f});
+                BuildParkedCarLook(g, ParkedCarSpec(o), CarPaint(o));
                 Box(g, {o.width, o.height, o.length}, {0, o.height * 0.5f, 0});
                 break;
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/CarShape.h"
 #include "platform/sdl/render/MeshData.h"
 
 namespace lw {
@@ -57,40 +58,88 @@ void AxisYToX(MeshData& m) {
 
 }  // namespace
 
-MeshData BuildCarBody(Vec3 s) {
+MeshData BuildCarBody(Vec3 s, int code) {
     float w = s.x, h = s.y, l = s.z;
+    CarStyle style = CarShapeStyle(code);
+    uint32_t details = CarShapeDetails(code);
+    const CarProportions& p = ProportionsOf(style);
     MeshData m = BuildRoundedBox(s, std::min(h, w) * 0.28f, 3, 4);
+    float noseFall = std::max(0.05f, 0.5f - p.noseStart) * l,
+          tailFall = std::max(0.05f, 0.5f - p.tailStart) * l;
     for (MeshVertex& v : m.vertices) {
         float t = Clamp01((v.py + h / 2) / h);  // 0 at the sill, 1 at the top
         v.px *= 1.0f - 0.06f * t;
         // Bonnet and boot slope down towards the ends.
-        float front = Clamp01((v.pz - 0.2f * l) / (0.3f * l));
-        float rear = Clamp01((-v.pz - 0.3f * l) / (0.2f * l));
-        v.py -= (front * 0.28f + rear * 0.12f) * h * t * t;
+        float front = Clamp01((v.pz - p.noseStart * l) / noseFall);
+        float rear = Clamp01((-v.pz - p.tailStart * l) / tailFall);
+        v.py -= (front * p.noseDrop + rear * p.tailDrop) * h * t * t;
         v.py += h / 2;
         if (t < 0.18f) v.r = kTrim.r, v.g = kTrim.g, v.b = kTrim.b, v.a = 1;
     }
     m.SmoothNormals();
     // Lamps, grille and number plate stand a little proud of the nose and the tail.
-    float lampY = h * 0.52f, lampZ = l / 2 + 0.005f;
+    float noseTop = h * (1 - p.noseDrop), tailTop = h * (1 - p.tailDrop);
+    float headY = std::min(h * 0.55f, noseTop - h * 0.16f), tailY = std::min(h * 0.62f, tailTop - h * 0.14f);
+    float lampZ = l / 2 + 0.005f;
+    bool slim = style == CarStyle::Sports || style == CarStyle::Supersport || style == CarStyle::Coupe;
     for (float side : {-1.0f, 1.0f}) {
-        m.Append(PaintedBox({w * 0.2f, h * 0.14f, 0.06f}, {side * w * 0.3f, lampY, lampZ}, kHeadlamp));
-        m.Append(PaintedBox({w * 0.2f, h * 0.13f, 0.06f}, {side * w * 0.31f, lampY + h * 0.06f, -lampZ},
-                            kTaillamp));
+        m.Append(PaintedBox({w * (slim ? 0.24f : 0.2f), h * (slim ? 0.08f : 0.14f), 0.06f},
+                            {side * w * 0.31f, headY, lampZ}, kHeadlamp));
+        m.Append(PaintedBox({w * 0.2f, h * 0.13f, 0.06f}, {side * w * 0.31f, tailY, -lampZ}, kTaillamp));
     }
-    m.Append(PaintedBox({w * 0.36f, h * 0.16f, 0.05f}, {0, h * 0.33f, lampZ}, kTrim));
+    m.Append(PaintedBox({w * (style == CarStyle::SUV || style == CarStyle::Pickup ? 0.5f : 0.36f),
+                         h * (slim ? 0.1f : 0.18f), 0.05f},
+                        {0, std::min(h * 0.33f, headY - h * 0.1f), lampZ}, kTrim));
     m.Append(PaintedBox({w * 0.3f, h * 0.13f, 0.04f}, {0, h * 0.33f, -lampZ}, {0.92f, 0.92f, 0.88f, 1}));
+    if (style == CarStyle::Pickup) {
+        // The load bed behind the cab: a dark floor inside body-coloured rails and a tailgate.
+        float cabRear = (p.cabinCenter - p.cabinLength / 2) * l;
+        float bedLength = cabRear + l / 2 - 0.1f, bedZ = -l / 2 + 0.05f + bedLength / 2;
+        m.Append(PaintedBox({w * 0.86f, 0.02f, bedLength}, {0, h + 0.01f, bedZ}, kTrim));
+        for (float side : {-1.0f, 1.0f})
+            m.Append(PaintedBox({w * 0.07f, h * 0.32f, bedLength}, {side * w * 0.44f, h * 1.16f, bedZ},
+                                {0, 0, 0, 0}));
+        m.Append(PaintedBox({w * 0.94f, h * 0.32f, 0.07f}, {0, h * 1.16f, -l / 2 + 0.08f}, {0, 0, 0, 0}));
+    }
+    if (details & kDetailSpoiler) {
+        float y = tailTop + h * 0.32f, z = -l / 2 + 0.22f;
+        m.Append(PaintedBox({w * 0.9f, 0.05f, 0.3f}, {0, y, z}, {0, 0, 0, 0}));
+        for (float side : {-1.0f, 1.0f})
+            m.Append(PaintedBox({0.05f, h * 0.32f, 0.12f}, {side * w * 0.32f, y - h * 0.16f, z}, kTrim));
+    }
+    if (details & kDetailBullBar)
+        m.Append(PaintedBox({w * 0.7f, h * 0.45f, 0.08f}, {0, h * 0.35f, l / 2 + 0.06f}, kTrim));
+    if (details & kDetailScoop)
+        m.Append(PaintedBox({w * 0.28f, 0.06f, l * 0.16f}, {0, noseTop + 0.01f, l * 0.28f}, kTrim));
+    if (details & kDetailSideSkirt)
+        for (float side : {-1.0f, 1.0f})
+            m.Append(PaintedBox({0.05f, h * 0.2f, l * 0.5f}, {side * w * 0.5f, h * 0.12f, 0}, kTrim));
     m.OrientToNormals();
     return m;
 }
 
-MeshData BuildCarCabin(Vec3 s) {
+namespace {
+
+// A strip in body colour along the edge p0-p1 of a pane, reaching `in0` / `in1` into the pane.
+void Pillar(MeshData& m, Vec3 p0, Vec3 p1, Vec3 in0, Vec3 in1, Vec3 outward) {
+    Vec3 lift = outward * 0.008f;
+    Vec3 n = Cross(p1 - p0, in0).Normalized();
+    if (Dot(n, outward) < 0) n = -n;
+    m.Quad(p0 + lift, p1 + lift, p1 + in1 + lift, p0 + in0 + lift, n, {0, 0}, {1, 0}, {1, 1}, {0, 1},
+           {0, 0, 0, 0});
+}
+
+}  // namespace
+
+MeshData BuildCarCabin(Vec3 s, int code) {
     float w = s.x, h = s.y, l = s.z;
-    float tw = w * 0.80f, tl = l * 0.58f, back = -l * 0.06f;
+    CarStyle style = CarShapeStyle(code);
+    const CarProportions& p = ProportionsOf(style);
+    float tw = w * (style == CarStyle::Van || style == CarStyle::SUV ? 0.9f : 0.8f);
+    float front = l / 2 - p.rakeFront * l, rear = -l / 2 + p.rakeRear * l;
     MeshData m;
     Vec3 b0{-w / 2, 0, -l / 2}, b1{w / 2, 0, -l / 2}, b2{w / 2, 0, l / 2}, b3{-w / 2, 0, l / 2};
-    Vec3 t0{-tw / 2, h, back - tl / 2}, t1{tw / 2, h, back - tl / 2}, t2{tw / 2, h, back + tl / 2},
-        t3{-tw / 2, h, back + tl / 2};
+    Vec3 t0{-tw / 2, h, rear}, t1{tw / 2, h, rear}, t2{tw / 2, h, front}, t3{-tw / 2, h, front};
     auto face = [&](Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 outward, Color paint) {
         Vec3 n = Cross(b - a, d - a).Normalized();
         if (Dot(n, outward) < 0) n = -n;
@@ -100,23 +149,35 @@ MeshData BuildCarCabin(Vec3 s) {
     face(b1, b2, t2, t1, {1, 0, 0}, kGlass);
     face(b2, b3, t3, t2, {0, 0, 1}, kGlass);
     face(b3, b0, t0, t3, {-1, 0, 0}, kGlass);
-    // Pillars between the panes, in body colour.
+    // Pillars in body colour: at the corners, between the doors, and more along a long roof.
+    float pw = std::max(0.06f, w * 0.045f);
     for (float side : {-1.0f, 1.0f}) {
-        Vec3 mid = (b1 + b2) * 0.5f, topMid = (t1 + t2) * 0.5f;
-        mid.x *= side, topMid.x *= side;
-        Vec3 dir = topMid - mid;
-        for (int k = 0; k < 6; ++k) {
-            float f0 = k / 6.0f, f1 = (k + 1) / 6.0f;
-            Vec3 p0 = mid + dir * f0, p1 = mid + dir * f1;
-            Vec3 n{side, 0.2f, 0};
-            float hw = 0.05f;
-            face(p0 + Vec3{side * 0.01f, 0, -hw}, p0 + Vec3{side * 0.01f, 0, hw},
-                 p1 + Vec3{side * 0.01f, 0, hw}, p1 + Vec3{side * 0.01f, 0, -hw}, n, {0, 0, 0, 0});
+        Vec3 out{side, 0.15f, 0};
+        Vec3 bf{side * w / 2, 0, l / 2}, tf{side * tw / 2, h, front}, bb{side * w / 2, 0, -l / 2},
+            tb{side * tw / 2, h, rear};
+        Pillar(m, bf, tf, Vec3{0, 0, -pw * 1.4f}, Vec3{0, 0, -pw}, out);  // A
+        float rearWidth = style == CarStyle::Coupe || style == CarStyle::Sports ? pw * 4 : pw * 2.2f;
+        Pillar(m, bb, tb, Vec3{0, 0, rearWidth}, Vec3{0, 0, rearWidth * 0.8f}, out);  // C
+        int doors =
+            style == CarStyle::Van ? 3 : (style == CarStyle::Estate || style == CarStyle::SUV ? 2 : 1);
+        if (style == CarStyle::Pickup || style == CarStyle::Supersport) doors = 0;
+        for (int k = 1; k <= doors; ++k) {
+            float f = static_cast<float>(k) / (doors + 1);
+            if (doors == 1) f = 0.45f;
+            Vec3 pb{side * w / 2, 0, LerpF(l / 2, -l / 2, f)}, pt{side * tw / 2, h, LerpF(front, rear, f)};
+            Pillar(m, pb - Vec3{0, 0, pw / 2}, pt - Vec3{0, 0, pw / 2}, Vec3{0, 0, pw}, Vec3{0, 0, pw}, out);
         }
+        // The belt line under the side windows.
+        Pillar(m, bb + Vec3{0, 0.002f, 0}, bf + Vec3{0, 0.002f, 0}, Vec3{-side * 0.01f, h * 0.12f, 0},
+               Vec3{-side * 0.01f, h * 0.12f, 0}, out);
     }
-    MeshData roof = BuildRoundedBox({tw * 1.04f, h * 0.12f, tl * 1.06f}, h * 0.05f, 2, 2);
-    roof.Transform({1, 1, 1}, {0, h * 0.97f, back});
+    MeshData roof = BuildRoundedBox({tw * 1.04f, h * 0.12f, (front - rear) * 1.06f}, h * 0.05f, 2, 2);
+    roof.Transform({1, 1, 1}, {0, h * 0.97f, (front + rear) / 2});
     m.Append(roof);
+    if (CarShapeDetails(code) & kDetailRoofRails)
+        for (float side : {-1.0f, 1.0f})
+            m.Append(PaintedBox({0.05f, 0.06f, (front - rear) * 0.9f},
+                                {side * tw * 0.42f, h * 1.06f, (front + rear) / 2}, kTrim));
     m.OrientToNormals();
     return m;
 }

@@ -51,13 +51,13 @@ MeshCache::~MeshCache() {
     for (auto& [key, mesh] : meshes_) mesh->Release();
 }
 
-const GpuMesh& MeshCache::Get(MeshKind kind, Vec3 size) {
+const GpuMesh& MeshCache::Get(MeshKind kind, Vec3 size, int variant) {
     auto q = [](float f) { return static_cast<long>(std::lround(f * 1000.0f)); };
-    Key key{static_cast<int>(kind), q(size.x), q(size.y), q(size.z)};
+    Key key{static_cast<int>(kind), variant, q(size.x), q(size.y), q(size.z)};
     auto it = meshes_.find(key);
     if (it != meshes_.end()) return *it->second;
     auto mesh = std::make_unique<GpuMesh>();
-    mesh->Upload(BuildMesh(kind, size));
+    mesh->Upload(BuildMesh(kind, size, variant));
     return *meshes_.emplace(key, std::move(mesh)).first->second;
 }
 

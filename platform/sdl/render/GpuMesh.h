@@ -1,5 +1,5 @@
 #pragma once
-// Meshes on the GPU, built once per (kind, size) and kept for the life of the renderer.
+// Meshes on the GPU, built once per (kind, variant, size) and kept for the life of the renderer.
 #include <map>
 #include <memory>
 #include <tuple>
@@ -25,11 +25,11 @@ struct GpuMesh {
 class MeshCache {
   public:
     ~MeshCache();
-    const GpuMesh& Get(MeshKind kind, Vec3 size);
+    const GpuMesh& Get(MeshKind kind, Vec3 size, int variant = 0);
     size_t size() const { return meshes_.size(); }
 
   private:
-    using Key = std::tuple<int, long, long, long>;
+    using Key = std::tuple<int, int, long, long, long>;
     std::map<Key, std::unique_ptr<GpuMesh>> meshes_;
 };
 

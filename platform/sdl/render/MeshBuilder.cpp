@@ -229,7 +229,7 @@ MeshData BuildRamp(Vec3 s) {
 
 }  // namespace
 
-MeshData BuildMesh(MeshKind kind, Vec3 s) {
+MeshData BuildMesh(MeshKind kind, Vec3 s, int variant) {
     MeshData m;
     switch (kind) {
         case MeshKind::Box:
@@ -264,10 +264,10 @@ MeshData BuildMesh(MeshKind kind, Vec3 s) {
             m = BuildQuad(s);
             break;
         case MeshKind::CarBody:
-            m = BuildCarBody(s);
+            m = BuildCarBody(s, variant);
             break;
         case MeshKind::CarCabin:
-            m = BuildCarCabin(s);
+            m = BuildCarCabin(s, variant);
             break;
         case MeshKind::Wheel:
             m = BuildWheel(s);

@@ -36,7 +36,7 @@ struct MeshData {
 };
 
 // The mesh of a kind at a size (see MeshKind for what size means per kind).
-MeshData BuildMesh(MeshKind kind, Vec3 size);
+MeshData BuildMesh(MeshKind kind, Vec3 size, int variant = 0);
 
 // Pieces used by several shapes.
 MeshData BuildBox(Vec3 size, float uvPerUnit);
@@ -47,8 +47,9 @@ MeshData BuildCone(float radius, float height, int segments);
 MeshData BuildPlane(Vec3 size, int cells);
 
 // Car parts (CarMeshes.cpp).
-MeshData BuildCarBody(Vec3 size);
-MeshData BuildCarCabin(Vec3 size);
+// `code` is a CarShapeCode (engine/render/CarShape.h).
+MeshData BuildCarBody(Vec3 size, int code);
+MeshData BuildCarCabin(Vec3 size, int code);
 MeshData BuildWheel(Vec3 size);
 MeshData BuildTrafficCone(Vec3 size);
 

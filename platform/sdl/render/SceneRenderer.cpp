@@ -91,6 +91,9 @@ SceneRenderer::View SceneRenderer::MakeView(const CameraItem& cam, float aspect,
     const Camera& c = *cam.camera;
     v.farClip = std::max(c.nearClip + 1.0f, std::min(c.farClip, drawDistance));
     Mat4 proj = Mat4::Perspective(c.fieldOfView, aspect, c.nearClip, v.farClip);
+    // An off-centre frustum: clip x and y move by the shift times w.
+    proj.at(0, 2) += c.lensShift.x;
+    proj.at(1, 2) += c.lensShift.y;
     if (c.mirrored) {
         for (int col = 0; col < 4; ++col) proj.at(0, col) = -proj.at(0, col);
     }
@@ -222,7 +225,7 @@ void SceneRenderer::ShadowPass(const FrameScene& frame, const CameraItem& focus)
             continue;
         if (!SphereVisible(planes_, item.center, item.radius)) continue;
         glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.model.m);
-        meshes_.Get(r.mesh, r.size).Draw();
+        meshes_.Get(r.mesh, r.size, r.variant).Draw();
         ++stats_.shadowCasters;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -292,7 +295,7 @@ void SceneRenderer::DrawMesh(const DrawItem& item, bool transparentPass) {
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
-    const GpuMesh& mesh = meshes_.Get(r.mesh, r.size);
+    const GpuMesh& mesh = meshes_.Get(r.mesh, r.size, r.variant);
     if (transparentPass && !OneSided(r.mesh)) {
         // Back faces first, then front faces, so closed see-through shapes read right.
         glCullFace(GL_FRONT);
