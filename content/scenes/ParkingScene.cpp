@@ -9,6 +9,7 @@
 #include "content/scenes/parking/FreeDriveArea.h"
 #include "content/scenes/parking/LevelBuilder.h"
 #include "content/scenes/parking/ParkingContent.h"
+#include "content/scenes/parking/ParkingGuidance.h"
 #include "content/scenes/parking/ParkingHud.h"
 #include "content/scenes/parking/ParkingSprites.h"
 #include "content/scenes/parking/ShellObjects.h"
@@ -149,6 +150,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildPlayHud(hud);
     BuildDrivingControls(hud);
     BuildOutcomeScreens(hud);
+    BuildParkingGuidance(hud);
     BuildTopPanel(hud);
     BuildDrivingFeedback(hud);
     Mirror* mirror = BuildMirror(canvas, canvas, ui->drivingControlsCanvas, {-230, -72});

@@ -1,6 +1,8 @@
 #include "game/guidance/GuidanceConsole.h"
 
 #include "engine/console/ConsoleFields.h"
+#include "game/guidance/AccuracyStars.h"
+#include "game/guidance/LevelStarsDisplay.h"
 #include "game/guidance/Meshdeactive.h"
 #include "game/guidance/TrailerCars.h"
 #include "game/guidance/WaterAnimation.h"
@@ -13,6 +15,14 @@ void RegisterGuidanceConsoleFields() {
     ConsoleFields::Add<WaterAnimation>("WaterAnimation", "offsetY",
                                        [](const WaterAnimation& w) { return w.offset.y; });
     ConsoleFields::Add<TrailerCars>("TrailerCars", "speed", [](const TrailerCars& t) { return t.speed; });
+    ConsoleFields::Add<AccuracyStars>("AccuracyStars", "stars",
+                                      [](const AccuracyStars& a) { return a.stars(); });
+    ConsoleFields::Add<AccuracyStars>("AccuracyStars", "score",
+                                      [](const AccuracyStars& a) { return a.AverageScore(); });
+    ConsoleFields::Add<AccuracyStars>("AccuracyStars", "parkings",
+                                      [](const AccuracyStars& a) { return a.scores().size(); });
+    ConsoleFields::Add<LevelStarsDisplay>("LevelStarsDisplay", "shown",
+                                          [](const LevelStarsDisplay& l) { return l.shown(); });
     ConsoleFields::Add<Meshdeactive>("Meshdeactive", "input", [](const Meshdeactive& m) { return m.input; });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
+#include "game/guidance/AccuracyStars.h"
 #include "game/parking/LevelDetection.h"
 #include "game/parking/ParkingAreas.h"
 #include "game/parking/ParkingVehicleSettings.h"
@@ -54,6 +55,9 @@ bool LevelController::ParkingCompleted() {
     // With no level set up (free mode, test drive) there is nothing to count.
     if (!levelDetection || !levelDetection->parkingAreasController) return false;
     canIncreaseParkingArea = false;
+    if (AccuracyStars* accuracy = AccuracyStars::Instance.Get())
+        if (currentCar && levelDetection->currentParkingArea)
+            accuracy->RecordParking(*currentCar, *levelDetection->currentParkingArea);
     ++completedParkings;
     if (AnalyticsManager* analytics = AnalyticsManager::Instance.Get())
         analytics->LevelProgressFinish(SavedKeys::SelectedLevel.Get());

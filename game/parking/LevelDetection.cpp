@@ -7,6 +7,7 @@
 #include "engine/core/Tween.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/guidance/AccuracyStars.h"
 #include "game/parking/LevelController.h"
 #include "game/parking/ParkingAreas.h"
 #include "game/parking/ParkingVehicleSettings.h"
@@ -106,6 +107,7 @@ void LevelDetection::LevelCompleted() {
     int level = SavedKeys::SelectedLevel.Get();
     SetDebugText("LEVEL_COMPLETED (LEVEL DETECTION), " + std::to_string(level));
     Log::Info("LEVEL_COMPLETED");
+    if (AccuracyStars* accuracy = AccuracyStars::Instance.Get()) accuracy->LevelWon(level);
     if (uiController) uiController->LevelCompleted();
     SavedKeys::LevelOpen(level + 1).Set(1);
 }

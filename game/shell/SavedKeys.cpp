@@ -59,6 +59,7 @@ constexpr Numbered kNumbered[] = {
     {"FunModeLevel", "", {"FunModeLevelN", PrefsType::Int, SavedKeyRead::Value, "0"}},
     {"FunLevel", "_reward", {"FunLevelN_reward", PrefsType::Int, SavedKeyRead::Value, "0"}},
     {"CarTested_", "", {"CarTested_N", PrefsType::Int, SavedKeyRead::Value, "0"}},
+    {"LevelStars", "", {"LevelStarsN", PrefsType::Int, SavedKeyRead::Value, "0"}},
 };
 
 constexpr std::array kFamilies = {
@@ -67,6 +68,7 @@ constexpr std::array kFamilies = {
     kNumbered[2].info,
     kNumbered[3].info,
     kNumbered[4].info,
+    kNumbered[5].info,
     SavedKeyInfo{"CAR", PrefsType::Int, SavedKeyRead::Value, "0"},
     SavedKeyInfo{"COLOR", PrefsType::Int, SavedKeyRead::Value, "0"},
     SavedKeyInfo{"CAR_selectedColor", PrefsType::String, SavedKeyRead::Value, "\"\""},
@@ -95,6 +97,9 @@ IntFamilyKey LevelOpen(int level) {
 }
 IntFamilyKey LevelCost(int level) {
     return {Join("Level", level, " cost"), 0};
+}
+IntFamilyKey LevelStars(int level) {
+    return {Join("LevelStars", level, ""), 0};
 }
 IntFamilyKey FunModeLevel(int level) {
     return {Join("FunModeLevel", level, ""), 0};

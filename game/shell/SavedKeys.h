@@ -145,6 +145,8 @@ inline constexpr StringKey LastGoldChestOpen{"LastGoldChestOpen", "", R::Presenc
 IntFamilyKey LevelOpen(int level);
 // "Level" + n + " cost": the money reward of parking level n.
 IntFamilyKey LevelCost(int level);
+// "LevelStars" + n: the best accuracy stars (1..3) a win of parking level n has earned; absent before.
+IntFamilyKey LevelStars(int level);
 // "FunModeLevel" + n: 1 = fun level n is open.
 IntFamilyKey FunModeLevel(int level);
 // "FunLevel" + n + "_reward": the money reward of fun level n.

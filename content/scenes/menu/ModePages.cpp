@@ -6,11 +6,13 @@
 #include "content/LevelFormat.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuBuild.h"
+#include "content/scenes/waterfront/DriftSprites.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/guidance/LevelStarsDisplay.h"
 #include "game/guidance/NowAvailable.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageElements_MainMenu.h"
@@ -169,6 +171,7 @@ void BuildParkingModes(MenuBuild& m) {
 }
 
 void BuildLevelSelection(MenuBuild& m) {
+    RegisterDriftSprites();
     GameObject* page = AddMenuPage(m, "levelSelectionMenu", "levelselectionmenu");
     m.hub->levelSelectionMenu = page;
     Backdrop(page, "backdrop", colors::kBackdrop);
@@ -192,6 +195,16 @@ void BuildLevelSelection(MenuBuild& m) {
               {240, 56}, 38, colors::kYellow, TextAlignment::MiddleCenter, true);
         Label(o, "name", "", at::kTop, {0, -36}, {240, 60}, 40, colors::kWhite, TextAlignment::MiddleCenter,
               true);
+        // Child 2: the best accuracy stars, between the name and the reward.
+        auto* stars = o->AddComponent<LevelStarsDisplay>();
+        stars->level = n;
+        stars->row = Node(o, "stars", at::kCenter, {0, 2}, {180, 56});
+        stars->filledStar = kFilledStarSprite;
+        stars->emptyStar = kEmptyStarSprite;
+        for (int i = 0; i < 3; ++i)
+            stars->starImages.push_back(Icon(stars->row, "star" + std::to_string(i + 1), kEmptyStarSprite,
+                                             at::kCenter, {-58.0f + 58.0f * static_cast<float>(i), 0}, 54));
+        stars->row->SetActive(false);
         button->onClick.Add([levels, n] { levels->SelectLevel(n); });
     }
     BindMenuChange(m, BackButton(page), "parkingmodemenu", "levelselectionmenu", "ParkingModeMenu");

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# guidance_screenshots.sh LOTWRIGHT [OUTDIR]: takes the review screenshots of the driving guidance: the
+# completed screen with its accuracy stars and the level selection with the best stars, in a 960x540 window
+# under Xvfb with software GL. OUTDIR defaults to docs/screenshots of the source tree.
+set -euo pipefail
+game="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="${2:-$here/../../docs/screenshots}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+shot() {  # shot NAME SCRIPT-LINES...
+  local name="$1"; shift
+  mkdir -p "$work/$name"
+  {
+    printf '%s\n' "$@"
+    echo "screenshot $out/$name.png"
+    echo 'frames 2'
+  } > "$work/$name.lws"
+  # The world clock at a closed local port: the menu asks no service off the machine.
+  xvfb-run -a -s "-screen 0 960x540x24" "$game" --data-dir "$work/$name" --screen 960x540 \
+    --clock-url http://127.0.0.1:9/api/json/est/now --script "$work/$name.lws"
+  echo "wrote $out/$name.png"
+}
+
+# Level 1 parked a little crooked: two of three stars over the reward.
+shot guidance_completed_stars 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 1' \
+  'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' 'hold gas 0.3' 'seconds 0.3' 'hold gas 0' 'hold brake 1' \
+  'seconds 0.5' 'place **/cars/Pipster -6 0.05 7.75 9' 'seconds 1' 'gear 0.5' \
+  'until active **/levelCompletedMenu true 5' 'seconds 3'
+# The beginner levels with the best stars of the first three.
+shot guidance_level_selection_stars 'until scene 1 5' 'pref set int "Level 2" 1' 'pref set int "Level 3" 1' \
+  'pref set int "Level 4" 1' 'pref set int LevelStars1 3' 'pref set int LevelStars2 2' 'pref set int LevelStars3 1' \
+  'load 1' 'until scene 1 5' 'seconds 0.3' 'tap **/driveButton' 'seconds 0.3' 'tap **/parkingModeButton' 'seconds 0.3' \
+  'tap **/beginnerModeButton' 'seconds 0.6'
