@@ -2,6 +2,7 @@
 // handbrake, the gear selector (a vertical scroll bar, reverse at the bottom, neutral in the middle, drive
 // at the top) and the pause button.
 #include "content/CarPrefab.h"
+#include "content/scenes/DrivingControlsStyle.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ConsoleDriveBridge.h"
 #include "content/scenes/parking/ParkingHud.h"
@@ -87,6 +88,8 @@ void BuildDrivingControls(ParkingHudContext& c) {
     Button* pause = MakeButton(canvas, "pauseButton", at::kTopRight, {-90, -72}, {112, 112}, colors::kPill);
     Icon(&pause->gameObject(), "icon", "ui_pause", at::kCenter, {0, 0}, 64);
     pause->onClick.Add([&ui] { ui.Pause(); });
+
+    StyleDrivingControls(controls, canvas);
 
     // The tutorial ends when the player first gives gas.
     canvas->AddComponent<TutorialGasWatcher>()->controls = controls;

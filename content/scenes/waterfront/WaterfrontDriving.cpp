@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/CarPrefab.h"
+#include "content/scenes/DrivingControlsStyle.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ConsoleDriveBridge.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
@@ -110,6 +111,7 @@ void BuildWaterfrontDriving(WaterfrontBuild& b) {
     controls->handbrakeButton = Pedal(canvas, "handbrakeButton", "ui_handbrake", {-600, 140}, {140, 140});
 
     fun.gearBox = GearSelector(canvas, controls);
+    StyleDrivingControls(controls, canvas);
     ConnectBrakeLamps(*b.scene, controls->brakeButton);
 
     // Pause at the top right; reset and the engine button beside it.

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# driving_screenshots.sh LOTWRIGHT [OUTDIR]: the driving camera's views on expert level 47 in a 960x540
+# window under Xvfb with software GL: chase, overhead, close, the rear view while reversing, and the red
+# flash of a counted crash on level 1. OUTDIR defaults to docs/screenshots of the source tree.
+set -euo pipefail
+game="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+out="${2:-$here/../../docs/screenshots}"
+mkdir -p "$out"
+out="$(cd "$out" && pwd)"
+export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+shot() {  # shot NAME SCRIPT-LINES...
+  local name="$1"; shift
+  mkdir -p "$work/$name"
+  {
+    echo 'pref set int FirstPlay 1'
+    echo 'pref set int MaxCrashes 3'
+    echo 'pref set int Money 12500'
+    echo 'pref set int Gold 240'
+    printf '%s\n' "$@"
+    echo "screenshot $out/$name.png"
+    echo 'frames 2'
+  } > "$work/$name.lws"
+  xvfb-run -a -s "-screen 0 960x540x24" "$game" --data-dir "$work/$name" --scene 2 --screen 960x540 \
+    --clock-url http://127.0.0.1:9/api/json/est/now --script "$work/$name.lws"
+  echo "wrote $out/$name.png"
+}
+
+start='pref set int SelectedLevel 47'
+# Level 47 a few metres after the start, in each view.
+shot camera_chase "$start" 'pref set int CameraView 0' 'load 2' 'frames 20' 'hold gas 0.5' 'seconds 1.5' \
+  'hold gas 0.2' 'seconds 0.5'
+shot camera_overhead "$start" 'pref set int CameraView 1' 'load 2' 'frames 20' 'hold gas 0.5' 'seconds 1.5' \
+  'hold gas 0.2' 'seconds 1'
+shot camera_close "$start" 'pref set int CameraView 2' 'load 2' 'frames 20' 'hold gas 0.5' 'seconds 1.5' \
+  'hold gas 0.2' 'seconds 1'
+# Backing up after driving in: the camera has swung round and looks back over the car.
+shot camera_rear_reverse "$start" 'pref set int CameraView 0' 'load 2' 'frames 20' 'hold gas 0.5' 'seconds 2' \
+  'hold gas 0' 'hold brake 1' 'seconds 1' 'hold brake 0' 'gear 0' 'hold gas 0.3' 'seconds 2'
+# Level 1: reversed into the wall behind the spawn, the frame after the crash counts.
+shot crash_flash 'pref set int SelectedLevel 1' 'load 2' 'frames 20' 'hold gas 0.3' 'seconds 0.3' 'gear 0' \
+  'hold gas 0.4' 'until text **/crashDisplayer "1/3" 4' 'frames 2'
