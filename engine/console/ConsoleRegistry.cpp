@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/console/ConsoleFields.h"
 #include "engine/console/ConsoleTokenizer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -125,6 +126,29 @@ std::string ConsoleRegistry::HelpText(std::string_view name) {
         out += out.empty() ? "" : "Predicate:\n";
         AppendForms(out, p->forms);
     }
+    return out;
+}
+
+namespace {
+std::string Cell(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '|' ? std::string("\\|") : std::string(1, c);
+    return out;
+}
+void AppendRows(std::string& out, const std::vector<ConsoleForm>& forms) {
+    for (const auto& f : forms) out += "| `" + Cell(f.usage) + "` | " + Cell(f.help) + " |\n";
+}
+}  // namespace
+
+std::string ConsoleRegistry::MarkdownTables() {
+    std::string out = "| Command | What it does |\n|---|---|\n";
+    for (const auto* e : Commands()) AppendRows(out, e->forms);
+    out += "\n| Predicate | Holds when |\n|---|---|\n";
+    for (const auto* e : Predicates()) AppendRows(out, e->forms);
+    out += "\nFields components show to `field`:";
+    std::vector<std::string> fields = ConsoleFields::Names();
+    for (size_t i = 0; i < fields.size(); ++i) out += (i == 0 ? " `" : ", `") + fields[i] + "`";
+    out += fields.empty() ? " none.\n" : ".\n";
     return out;
 }
 

@@ -75,6 +75,9 @@ class ConsoleRegistry {
     static std::string HelpText();
     // What "help NAME" prints; empty when nothing has that name.
     static std::string HelpText(std::string_view name);
+    // The command and predicate tables of engine/README.md, a form a row (the README is checked against
+    // this, so it cannot drift from the registry).
+    static std::string MarkdownTables();
 };
 
 // Checks one line's arguments (args[0] names the command) and returns what it does. False with `error`
