@@ -145,8 +145,8 @@ def garages(lv, g, x_center, z_edge, facing, count, targets, side_room):
     x0 = x_center - (count - 1) * pitch / 2
     zc = z_edge + facing * depth / 2
     for i in range(count + 1):
-        lv.wall(x0 + (i - 0.5) * pitch, zc, 0, depth, 0.3, 2.2)
-    lv.wall(x_center, z_edge + facing * (depth + 0.15), 90, count * pitch + 0.3, 0.3, 2.2)
+        lv.wall(x0 + (i - 0.5) * pitch, zc, 0, depth, 0.3, 1.0)
+    lv.wall(x_center, z_edge + facing * (depth + 0.15), 90, count * pitch + 0.3, 0.3, 1.0)
     return [(x0 + t * pitch, z_edge + facing * (length / 2 + 0.2), yaw, length, width) for t in targets]
 
 
@@ -287,8 +287,8 @@ def layout_gate(lv, rng, g, d, n_areas):
     zwall = -13
     left_len = (gate_x - gate_w / 2 - 0.3) - (-lv.gx / 2 + 0.5)
     right_len = (lv.gx / 2 - 0.5) - (gate_x + gate_w / 2 + 0.3)
-    lv.wall(-lv.gx / 2 + 0.5 + left_len / 2, zwall, 90, left_len, 0.4, 2.0)
-    lv.wall(lv.gx / 2 - 0.5 - right_len / 2, zwall, 90, right_len, 0.4, 2.0)
+    lv.wall(-lv.gx / 2 + 0.5 + left_len / 2, zwall, 90, left_len, 0.4, 1.2)
+    lv.wall(lv.gx / 2 - 0.5 - right_len / 2, zwall, 90, right_len, 0.4, 1.2)
     lv.add("gate", gate_x, zwall, 0, gate_w)
     count = 7
     aisle = g["aisle"]

@@ -7,6 +7,7 @@
 #include "content/CarPrefab.h"
 
 #include "content/scenes/parking/DoorMotion.h"
+#include "content/scenes/parking/LevelSurroundings.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -202,6 +203,7 @@ GameObject* BuildLevelObject(Scene& scene, GameObject* levels, int number, const
     spawn->AddComponent<SpawnPoint>()->gizmosColor = {0, 1, 0, 1};
 
     BuildLevelEnvironment(level, data);
+    BuildLevelSurroundings(level, number, data);
     (void)scene;
     return level;
 }

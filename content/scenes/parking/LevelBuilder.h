@@ -6,6 +6,7 @@
 //                          volumes "OutsideParkingArea1".."4" (front, right, back, left), all triggers
 //     #1 "spawnPoint"      SpawnPoint: where the car is placed
 //     #2 "environment"     the level's surface, walls, parked cars, cones, kerbs, lines, props and gates
+//     #3 "surroundings"    what lies beyond the walls, by level group (LevelSurroundings.h)
 #include <string>
 
 #include "content/LevelFormat.h"

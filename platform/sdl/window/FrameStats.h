@@ -22,10 +22,21 @@ struct FrameStats {
         ++totalFrames;
         totalTickMs += tick, totalCollectMs += collect, totalSubmitMs += submit, totalSwapMs += swap;
     }
-    // "fps 58.2 | frame 17.2 ms | game 0.41 | gather 0.12 | draw calls 1.9 | present 14.6" for the period.
+    // "fps 58.2 | frame 17.2 ms | game 0.41 | gather 0.12 | draw calls 1.9 | present 14.6 | scene 212 draws,
+    // 61.3k triangles" for the period.
     std::string Describe() const;
     std::string DescribeTotal() const;
-    void ResetPeriod() { frameMs = tickMs = collectMs = submitMs = swapMs = 0, frames = 0; }
+    // The 3D scene's draw calls and triangles of a frame (the UI's come on top).
+    double sceneDraws = 0, sceneTriangles = 0, totalSceneDraws = 0, totalSceneTriangles = 0;
+    long sceneFrames = 0, totalSceneFrames = 0;
+    void AddScene(int draws, int triangles) {
+        sceneDraws += draws, sceneTriangles += triangles, ++sceneFrames;
+        totalSceneDraws += draws, totalSceneTriangles += triangles, ++totalSceneFrames;
+    }
+    void ResetPeriod() {
+        frameMs = tickMs = collectMs = submitMs = swapMs = 0, frames = 0;
+        sceneDraws = sceneTriangles = 0, sceneFrames = 0;
+    }
 };
 
 }  // namespace lw

@@ -256,6 +256,7 @@ void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     info.quality = app.qualityLevel;
     info.time = static_cast<float>(engine_.time.unscaledTime);
     scene_->Render(frame_, info);
+    stats_.AddScene(scene_->stats().drawCalls, scene_->stats().triangles);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawableW_, drawableH_);
     scene_->Present(drawableW_, drawableH_);
