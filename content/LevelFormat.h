@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/parking/ParkingLevels.h"
+
 namespace lw {
 
 // Tags the level objects carry. A collision with an object whose tag contains "CityObject" is no crash;
@@ -20,7 +22,7 @@ inline constexpr std::string_view kPropTag = "CityObjectProp";
 inline constexpr std::string_view kGateTag = "CityObjectGate";
 inline constexpr std::string_view kObstacleTag = "";
 
-inline constexpr int kLevelCount = 60;
+inline constexpr int kLevelCount = kParkingLevelCount;
 // Fun-mode puzzles of the "waterfront" scene, under content/levels/fun/.
 inline constexpr int kFunLevelCount = 42;
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "content/LevelFormat.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +17,7 @@
 #include "game/parking/CrashSystem.h"
 #include "game/parking/DisplayCrash.h"
 #include "game/parking/LevelController.h"
+#include "game/parking/ParkingLevels.h"
 #include "game/parking/ParkingVehicleSettings.h"
 #include "game/parking/Timer.h"
 #include "game/services/AdService.h"
@@ -36,7 +36,7 @@ int SelectedLevel() {
     return SavedKeys::SelectedLevel.Get();
 }
 bool IsLastLevel(int level) {
-    return level >= kLevelCount;
+    return level >= kParkingLevelCount;
 }
 }  // namespace
 
