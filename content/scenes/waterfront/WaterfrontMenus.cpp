@@ -92,8 +92,8 @@ void BuildTutorial(WaterfrontBuild& b) {
     box->raycastTarget = false;
     tutorial->introText = Label(&box->gameObject(), "introText", "", at::kCenter, {0, 0}, {960, 150}, 30,
                                 colors::kWhite, TextAlignment::MiddleCenter, true);
-    tutorial->resetButtonText = Label(root, "resetButtonText", "", at::kTopRight, {-530, -190}, {520, 100}, 28,
-                                      colors::kYellow, TextAlignment::MiddleRight, true);
+    tutorial->resetButtonText = Label(root, "resetButtonText", "", at::kTopRight, {-530, -190}, {520, 100},
+                                      28, colors::kYellow, TextAlignment::MiddleRight, true);
     Image* arrow = Icon(root, "tutorialArrow", "ui_arrow", at::kTopRight, {-222, -190}, 84, colors::kYellow);
     arrow->gameObject().transform.localRotation = Quat::AxisAngle({0, 0, 1}, kPi / 2);
     arrow->raycastTarget = false;
