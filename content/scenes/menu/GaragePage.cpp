@@ -11,6 +11,7 @@
 #include "content/scenes/menu/DragArea.h"
 #include "content/scenes/menu/HiddenWhileShown.h"
 #include "content/scenes/menu/MenuBuild.h"
+#include "content/scenes/menu/MenuShowcase.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -240,6 +241,16 @@ void BuildGarageStage(MenuBuild& m) {
         GameObject* shown = BuildShowCar(cars, car, m.options.contentDir);
         shown->transform.localRotation = Quat::Yaw(215);
     }
+
+    // Behind the main menu: the selected car turning on a stand of its own, right of the menu's buttons.
+    GameObject* showcase = stage->CreateChild("showcase");
+    showcase->transform.localPosition = {3.2f, 0.12f, 1.2f};
+    showcase->AddComponent<MenuShowcase>();
+    GameObject* stand = showcase->CreateChild("stand");
+    stand->AddComponent<MeshRenderer>(MeshKind::Cylinder, Vec3{5.6f, 0.1f, 5.6f},
+                                      MakeMaterial({0.36f, 0.40f, 0.52f, 1}));
+    for (const CarPtr& car : CarEntries(m.options.contentDir))
+        BuildShowCar(showcase, car, m.options.contentDir);
 }
 
 void BuildGaragePage(MenuBuild& m) {

@@ -39,7 +39,8 @@ void BuildMainPage(MenuBuild& m) {
     // The hub makes this first child visible when it is created.
     GameObject* content = Cover(page, "content");
     content->AddComponent<CanvasGroup>()->alpha = 0;
-    Backdrop(content, "backdrop", colors::kBackdrop);
+    // See-through, so the selected car turning on its stand shows behind the buttons.
+    Backdrop(content, "backdrop", {colors::kBackdrop.r, colors::kBackdrop.g, colors::kBackdrop.b, 0.3f});
 
     Label(content, "title", "LOTWRIGHT", at::kTop, {0, -250}, {1200, 150}, 120, colors::kYellow,
           TextAlignment::MiddleCenter, true);
