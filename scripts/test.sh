@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds Lotwright and runs the whole test suite: the format check, the build with warnings as errors and
-# every test (unit, scenario, command-line and window tests under Xvfb), then the unit, scenario and
-# command-line tests again under AddressSanitizer and UndefinedBehaviorSanitizer. One line per phase; the
-# build's and the tests' output go to build/test.log. Arguments go to the main ctest run.
+# every test (unit, scenario, command-line and window tests under Xvfb); with LW_ASAN=1 also the unit,
+# scenario and command-line tests again under AddressSanitizer and UndefinedBehaviorSanitizer (a second
+# full build: about 20 minutes more on two cores, so CI leaves it to a run that asks for it). One line per
+# phase; the build's and the tests' output go to build/test.log. Arguments go to the main ctest run.
 #   LW_TEST_PRESET=release  the main build's preset (default debug)
-#   LW_SKIP_ASAN=1          leave out the sanitiser run
+#   LW_ASAN=1               add the sanitiser run
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/phase.sh"
@@ -17,7 +18,7 @@ lw_phase "Building ($preset)" cmake --build "$root/build/$preset"
 jobs="${LW_TEST_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 lw_phase "Testing" ctest --test-dir "$root/build/$preset" --output-on-failure -j "$jobs" "$@"
 grep -E '^[0-9]+% tests passed' "$LW_LOG" | tail -n 1
-if [ "${LW_SKIP_ASAN:-0}" != 1 ]; then
+if [ "${LW_ASAN:-0}" = 1 ]; then
   # The sanitiser build leaves out the window (its tests need the display, and Mesa's own allocations).
   lw_phase "Configuring (asan)" cmake --preset asan -S "$root" -DLW_WERROR=ON -DLW_BUILD_SDL=OFF
   lw_phase "Building (asan)" cmake --build "$root/build/asan"
