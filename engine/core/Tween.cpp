@@ -2,11 +2,11 @@
 
 #include <cassert>
 
+#include "engine/core/CanvasPlacement.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/ShakeTween.h"
-#include "engine/ui/RectTransform.h"
 
 namespace lw {
 
@@ -194,8 +194,9 @@ Tween* MakeFromTo(const Lifetime& owner, std::function<void(T)> setter, T from, 
     t->From(from);
     return Add(std::move(t));
 }
-RectTransform* RectOf(Transform& transform) {
-    return transform.gameObject().GetComponent<RectTransform>();
+// The UI placement that stands in for the transform's position, if the object has one.
+CanvasPlacement* RectOf(Transform& transform) {
+    return transform.gameObject().GetComponent<CanvasPlacement>();
 }
 }  // namespace
 
@@ -232,7 +233,7 @@ Tween* DelayedCall(const Lifetime& owner, float seconds, std::function<void()> a
 
 Tween* Move(Transform& tr, Vec3 world, float duration) {
     GameObject& go = tr.gameObject();
-    if (RectTransform* rt = RectOf(tr)) {
+    if (CanvasPlacement* rt = RectOf(tr)) {
         return To(
             go, [rt] { return rt->position(); }, [rt](Vec2 v) { rt->SetPosition(v); }, Vec2{world.x, world.y},
             duration);
@@ -243,7 +244,7 @@ Tween* Move(Transform& tr, Vec3 world, float duration) {
 }
 
 Tween* LocalMove(Transform& tr, Vec3 local, float duration) {
-    if (RectTransform* rt = RectOf(tr)) {
+    if (CanvasPlacement* rt = RectOf(tr)) {
         return To(
             tr.gameObject(), [rt] { return rt->localPosition(); }, [rt](Vec2 v) { rt->SetLocalPosition(v); },
             Vec2{local.x, local.y}, duration);
@@ -257,7 +258,7 @@ Tween* LocalMove(Transform& tr, Vec3 local, float duration) {
 namespace {
 // One axis of the local position (0 x, 1 y, 2 z); the other axes stay free for other tweens.
 Tween* LocalMoveAxis(Transform& tr, int axis, float value, float duration) {
-    RectTransform* rt = axis < 2 ? RectOf(tr) : nullptr;
+    CanvasPlacement* rt = axis < 2 ? RectOf(tr) : nullptr;
     if (rt) {
         return To(
             tr.gameObject(),
@@ -308,7 +309,7 @@ Tween* Scale(Transform& tr, float scale, float duration) {
 }
 
 Tween* ShakePosition(Transform& tr, float duration, float strength, int vibrato, float randomness) {
-    RectTransform* rt = RectOf(tr);
+    CanvasPlacement* rt = RectOf(tr);
     const void* target = rt ? static_cast<const void*>(rt) : static_cast<const void*>(&tr);
     for (Tween* t = Tween::firstLive(); t; t = t->nextLive()) {
         auto* shake = dynamic_cast<ShakeTween*>(t);
@@ -322,11 +323,11 @@ Tween* ShakePosition(Transform& tr, float duration, float strength, int vibrato,
         return Add(std::make_unique<ShakeTween>(
             tr.gameObject(), target,
             [rt] {
-                Vec2 p = rt->anchoredPosition;
+                Vec2 p = rt->anchored();
                 return Vec3{p.x, p.y, 0};
             },
             [rt](Vec3 v) {
-                rt->anchoredPosition = {v.x, v.y};
+                rt->SetAnchored({v.x, v.y});
             },
             duration, strength, vibrato, randomness, seed));
     }

@@ -4,6 +4,7 @@
 //
 // A UI element's position is its RectTransform's; the object's Transform contributes its local scale
 // (about the pivot, inherited by children) and nothing else.
+#include "engine/core/CanvasPlacement.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -42,7 +43,7 @@ struct RectFrame {
     Vec2 ToCanvas(Vec2 local) const { return {origin.x + scale.x * local.x, origin.y + scale.y * local.y}; }
 };
 
-class RectTransform : public Component {
+class RectTransform : public Component, public CanvasPlacement {
   public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};
@@ -59,11 +60,13 @@ class RectTransform : public Component {
     RectFrame FrameIn(const RectFrame& parent) const;
 
     // Pivot relative to the parent's pivot, in the parent's units.
-    Vec2 localPosition() const;
-    void SetLocalPosition(Vec2 local);
+    Vec2 localPosition() const override;
+    void SetLocalPosition(Vec2 local) override;
     // Pivot on the reference canvas.
-    Vec2 position() const;
-    void SetPosition(Vec2 canvasPoint);
+    Vec2 position() const override;
+    void SetPosition(Vec2 canvasPoint) override;
+    Vec2 anchored() const override { return anchoredPosition; }
+    void SetAnchored(Vec2 a) override { anchoredPosition = a; }
 
     // Anchors on the parent's corners with no margin: the element covers its parent.
     void FillParent();
