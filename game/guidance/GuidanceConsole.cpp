@@ -2,6 +2,7 @@
 
 #include "engine/console/ConsoleFields.h"
 #include "game/guidance/AccuracyStars.h"
+#include "game/guidance/GuideLines.h"
 #include "game/guidance/LevelStarsDisplay.h"
 #include "game/guidance/Meshdeactive.h"
 #include "game/guidance/TrailerCars.h"
@@ -21,6 +22,9 @@ void RegisterGuidanceConsoleFields() {
                                       [](const AccuracyStars& a) { return a.AverageScore(); });
     ConsoleFields::Add<AccuracyStars>("AccuracyStars", "parkings",
                                       [](const AccuracyStars& a) { return a.scores().size(); });
+    ConsoleFields::Add<GuideLines>("GuideLines", "shown", [](const GuideLines& g) { return g.shown(); });
+    ConsoleFields::Add<GuideLines>("GuideLines", "reversing",
+                                   [](const GuideLines& g) { return g.reversing(); });
     ConsoleFields::Add<LevelStarsDisplay>("LevelStarsDisplay", "shown",
                                           [](const LevelStarsDisplay& l) { return l.shown(); });
     ConsoleFields::Add<Meshdeactive>("Meshdeactive", "input", [](const Meshdeactive& m) { return m.input; });

@@ -31,6 +31,7 @@ constexpr std::array kFixed = {
     Info(CameraDistance, "1"),
     Info(CameraHeight, "1"),
     Info(SteeringSensitivity, "1"),
+    Info(GuideLines, "on (1)"),
     Info(KeyHintShown, "0"),
     Info(GraphicsQuality, "0"),
     Info(Screen, "0"),

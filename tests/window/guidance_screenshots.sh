@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # guidance_screenshots.sh LOTWRIGHT [OUTDIR]: takes the review screenshots of the driving guidance: the
-# completed screen with its accuracy stars and the level selection with the best stars, in a 960x540 window
+# guide lines while reversing, the completed screen with its accuracy stars and the level selection with the best stars, in a 960x540 window
 # under Xvfb with software GL. OUTDIR defaults to docs/screenshots of the source tree.
 set -euo pipefail
 game="$1"
@@ -26,6 +26,10 @@ shot() {  # shot NAME SCRIPT-LINES...
   echo "wrote $out/$name.png"
 }
 
+# Reversing into the first bay of expert level 41, steering a little left: the guide lines bend into it.
+shot guidance_reversing_guide_lines 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 41' \
+  'pref set int CameraView 1' 'load 2' 'frames 30' 'hold brake 1' 'place **/cars/Pipster 4.4 0.05 5.2 195' \
+  'seconds 0.5' 'gear 0' 'hold steer 0.3' 'seconds 0.6' 'hold brake 0' 'seconds 0.8'
 # Level 1 parked a little crooked: two of three stars over the reward.
 shot guidance_completed_stars 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 1' \
   'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' 'hold gas 0.3' 'seconds 0.3' 'hold gas 0' 'hold brake 1' \

@@ -7,15 +7,42 @@
 #include "content/scenes/parking/ParkingHud.h"
 #include "content/scenes/waterfront/DriftSprites.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/guidance/AccuracyStars.h"
+#include "game/guidance/GuideLines.h"
 #include "game/parking/LevelController.h"
 #include "game/parking/UIController.h"
 
 namespace lw {
 
 using namespace ui;
+
+void AddGuideLines(GameObject* car) {
+    auto* lines = car->AddComponent<GuideLines>();
+    constexpr int kSegments = 10;
+    for (int side = 0; side < 2; ++side) {
+        auto& segments = side == 0 ? lines->leftSegments : lines->rightSegments;
+        for (int i = 0; i < kSegments; ++i) {
+            // Near to far: red at the bumper, then yellow, then green, as a reversing camera shows them.
+            float t = static_cast<float>(i) / static_cast<float>(kSegments - 1);
+            Color color = t < 0.25f   ? Color{0.95f, 0.20f, 0.15f, 0.9f}
+                          : t < 0.55f ? Color{1.0f, 0.82f, 0.10f, 0.9f}
+                                      : Color{0.25f, 0.90f, 0.35f, 0.9f};
+            auto material = MakeMaterial(color);
+            material->unlit = true;
+            material->blend = BlendMode::Transparent;
+            GameObject* s =
+                car->CreateChild(std::string(side == 0 ? "guideLeft" : "guideRight") + std::to_string(i + 1));
+            auto* r = s->AddComponent<MeshRenderer>(MeshKind::Box, Vec3{0.14f, 0.01f, 1.0f}, material);
+            r->castShadows = false;
+            s->SetActive(false);
+            segments.push_back(s);
+        }
+    }
+}
 
 void BuildParkingGuidance(ParkingHudContext& c) {
     RegisterDriftSprites();

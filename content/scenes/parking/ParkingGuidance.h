@@ -1,8 +1,12 @@
 #pragma once
-// The parking scene's driving guidance: the completed screen's accuracy stars.
+// The parking scene's driving guidance: the cars' guide lines and the completed screen's accuracy stars.
 namespace lw {
 
+class GameObject;
 struct ParkingHudContext;
+
+// The guide lines of one drivable car.
+void AddGuideLines(GameObject* car);
 
 // After the outcome screens are built.
 void BuildParkingGuidance(ParkingHudContext& c);

@@ -1,0 +1,58 @@
+#include "game/guidance/GuideLines.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "game/guidance/GuidePath.h"
+#include "game/shell/SavedKeys.h"
+#include "vehicle/CarController.h"
+
+namespace lw {
+
+namespace {
+constexpr float kLift = 0.03f;  // above the ground and its markings
+}
+
+void GuideLines::LateUpdate() {
+    CarController* car = gameObject().GetComponent<CarController>();
+    bool on = car && car == CarController::ActivePlayer() && SavedKeys::GuideLines.Get() != 0;
+    if (on) {
+        reversing_ = car->gearMode() == GearMode::Reverse || car->forwardSpeed() < -0.3f;
+        on = reversing_ || car->speed() < showBelowKmh;
+    }
+    Show(on);
+    if (!on) return;
+    Lay(leftSegments, -1.0f, car->steerAngle());
+    Lay(rightSegments, 1.0f, car->steerAngle());
+}
+
+void GuideLines::Show(bool on) {
+    if (on == shown_) return;
+    shown_ = on;
+    for (GameObject* s : leftSegments)
+        if (s) s->SetActive(on);
+    for (GameObject* s : rightSegments)
+        if (s) s->SetActive(on);
+}
+
+void GuideLines::Lay(std::vector<GameObject*>& segments, float side, float steerAngle) {
+    if (segments.empty()) return;
+    CarController* car = gameObject().GetComponent<CarController>();
+    const CarTuning& t = car->tuning;
+    Vec3 corner{side * t.width * 0.5f, kLift, (reversing_ ? -0.5f : 0.5f) * t.length};
+    float distance = reversing_ ? -pathLength : pathLength;
+    std::vector<Vec3> points =
+        GuidePath::Sweep(corner, t.wheelbase, steerAngle, distance, static_cast<int>(segments.size()) + 1);
+    for (size_t i = 0; i < segments.size(); ++i) {
+        GameObject* s = segments[i];
+        if (!s) continue;
+        Vec3 a = points[i], b = points[i + 1];
+        Vec3 d = b - a;
+        float length = std::sqrt(d.x * d.x + d.z * d.z);
+        s->transform.localPosition = (a + b) * 0.5f;
+        s->transform.localRotation = Quat::Yaw(std::atan2(d.x, d.z) / kDegToRad);
+        s->transform.localScale = {1.0f, 1.0f, length};
+    }
+}
+
+}  // namespace lw
