@@ -2,7 +2,7 @@
 // The car's guide lines: while it drives slowly or in reverse, two lines on the ground as wide as the car
 // show where its corners go with the steering as it stands, ahead from the front bumper or back from the
 // rear one. Sits on a car's root beside its CarController; the segments are children of the car, built by
-// the scene. "GuideLines" 0 switches them off.
+// the scene. "ShowGuideLines" 0 switches them off.
 #include <vector>
 
 #include "engine/core/Component.h"

@@ -118,7 +118,7 @@ inline constexpr FloatKey CameraDistance{"CameraDistance", 1.0f};
 inline constexpr FloatKey CameraHeight{"CameraHeight", 1.0f};
 inline constexpr FloatKey SteeringSensitivity{"SteeringSensitivity", 1.0f};
 // Driving guidance, 1 on, 0 off; absent means on: the guide lines on the ground.
-inline constexpr IntKey GuideLines{"GuideLines", 1, R::PresenceThenValue};
+inline constexpr IntKey GuideLines{"ShowGuideLines", 1, R::PresenceThenValue};
 // 1 = the desktop key hint has been shown at a level start.
 inline constexpr IntKey KeyHintShown{"KeyHintShown", 0};
 // 5 ultra, 4 high, 3 medium, 2 low.

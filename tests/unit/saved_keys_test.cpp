@@ -47,6 +47,7 @@ TEST(SavedKeys, FixedKeysKeepTheirStoredTextsAndTypes) {
         {"CameraDistance", PrefsType::Float},
         {"CameraHeight", PrefsType::Float},
         {"SteeringSensitivity", PrefsType::Float},
+        {"ShowGuideLines", PrefsType::Int},
         {"KeyHintShown", PrefsType::Int},
         {"GraphicsQuality", PrefsType::Int},
         {"screen", PrefsType::Int},
