@@ -11,6 +11,7 @@
 
 #include "content/CarCatalogue.h"
 #include "content/CarPrefab.h"
+#include "content/ReverseLamps.h"
 #include "engine/core/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkidMarks.h"
 #include "vehicle/CarCamera.h"
 #include "vehicle/CarController.h"
@@ -233,6 +235,34 @@ TEST_F(DrivingTest, ReverseDrivesBackwardsUpTo20AndCreeps) {
     EXPECT_NEAR(car->speed(), 20.0f, 1.5f);
     EXPECT_LT(Position().z, -20.0f);
     EXPECT_EQ(car->gear(), -1);
+}
+
+TEST_F(DrivingTest, ReverseLampsShineOnlyInReverse) {
+    Place(MidCar());
+    auto* lamps = prefab.root->GetComponent<ReverseLamps>();
+    ASSERT_NE(lamps, nullptr);
+    MaterialPtr lamp = lamps->lamp;
+    ASSERT_NE(lamp, nullptr);
+    Run(0.5f);
+    EXPECT_FALSE(lamp->emission());  // drive
+    car->input.gear = 0;
+    Run(0.5f);
+    EXPECT_TRUE(lamp->emission());
+    car->input.gear = 0.5f;
+    Run(0.5f);
+    EXPECT_FALSE(lamp->emission());  // neutral
+    car->input.gear = 0;
+    Run(0.5f);
+    car->input.gear = 1;
+    Run(0.5f);
+    EXPECT_FALSE(lamp->emission());
+    // Both rear lamps of each kind share their material, apart from the stop lamps'.
+    GameObject* left = prefab.root->FindChild("reverseLampL");
+    GameObject* right = prefab.root->FindChild("reverseLampR");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->GetComponent<MeshRenderer>()->material, lamp);
+    EXPECT_EQ(right->GetComponent<MeshRenderer>()->material, lamp);
+    EXPECT_NE(prefab.root->FindChild("stopLampL")->GetComponent<MeshRenderer>()->material, lamp);
 }
 
 TEST_F(DrivingTest, IdleCreepInDriveAndTheHandbrakeHolds) {
