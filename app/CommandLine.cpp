@@ -68,6 +68,8 @@ int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, 
     app.add_flag("--headless", g.headless, "Run without a window at a fixed frame step");
     app.add_option("--script", options.script, "Automation console script to run ('-' reads standard input)")
         ->type_name("FILE|-");
+    app.add_option("--replay", options.replay, "Replay file to play (the game quits at its end)")
+        ->type_name("FILE");
     app.add_option("--data-dir", g.dataDir, "Folder of the save file")->type_name("DIR");
     app.add_option("--seed", seed, "Seed of the game's random numbers")->type_name("N");
     app.add_option("--dt", dt, "Seconds per frame of a headless run (default 1/60)")->type_name("SECONDS");

@@ -14,6 +14,8 @@ struct AppOptions {
     // Console script: a file, "-" for standard input, "" for none.
     std::string script;
     std::string logFile;
+    // A replay file to play instead of a normal start ("" for none).
+    std::string replay;
     // Stop after this many frames (negative: no limit).
     long frames = -1;
     // Window only: write the last frame to this file.

@@ -20,13 +20,19 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "game/replay/ReplayPlayer.h"
+#include "game/replay/ReplayRecorder.h"
 #include "game/rewards/DailyRewards.h"
 #include "game/shell/GameConsole.h"
+#include "game/shell/SavedKeys.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/worldclock/WorldClockConsole.h"
 #include "vehicle/ConsoleDriveInput.h"
 #include "vehicle/VehicleSettings.h"
 
+#ifndef LW_VERSION
+#define LW_VERSION "0.0.0"
+#endif
 #ifndef LW_CONTENT_DIR
 #define LW_CONTENT_DIR "content"
 #endif
@@ -88,6 +94,24 @@ int RunGame(AppOptions& options) {
     if (!options.logFile.empty() && !Log::SetFile(options.logFile))
         return Fail("--log-file " + options.logFile + ": cannot open the file for writing");
 
+    // A replay runs as its recording did: its seed, frame step and scene, on a save of its own in memory (the
+    // player's save is neither read nor written). A file that cannot be played is refused and the game starts
+    // as usual.
+    std::unique_ptr<Replay> replay;
+    if (!options.replay.empty()) {
+        auto file = std::make_unique<Replay>();
+        std::string error;
+        if (Replay::ReadFile(options.replay, *file, error)) {
+            replay = std::move(file);
+            g.seed = replay->seed;
+            options.seedGiven = true;
+            g.dt = replay->frameStep;
+            g.startScene = replay->scene;
+        } else {
+            std::cerr << "lotwright: --replay " << options.replay << ": refused: " << error << '\n';
+            Log::Warning("Replay refused: " + options.replay + ": " + error);
+        }
+    }
     if (!options.seedGiven) g.seed = DrawSeed();
     if (const char* content = std::getenv("LOTWRIGHT_CONTENT"); content && *content)
         g.contentDir = content;
@@ -100,8 +124,27 @@ int RunGame(AppOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);
 
     PrefsStore store;
-    store.Open(g.dataDir);  // a store that cannot use its file logs why and runs in memory
+    if (replay) {
+        store.OpenInMemory();
+    } else {
+        store.Open(g.dataDir);  // a store that cannot use its file logs why and runs in memory
+    }
     Prefs::Use(&store);
+    std::unique_ptr<ReplayPlayer> player;
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (replay) {
+        SavedKeys::SelectedLevel.Set(replay->level);
+        SavedKeys::SelectedFunLevel.Set(replay->funLevel);
+        SavedKeys::SelectedCar.Set(replay->car);
+        SavedKeys::MaxCrashes.Set(replay->maxCrashes);
+        SavedKeys::Money.Set(replay->money);
+        SavedKeys::LevelCost(replay->level).Set(replay->levelReward);
+        SavedKeys::FunLevelReward(replay->funLevel).Set(replay->funReward);
+        player = std::make_unique<ReplayPlayer>(std::move(*replay), options.script.empty());
+    } else {
+        recorder = std::make_unique<ReplayRecorder>(g.dataDir + "/" + ReplayRecorder::kFileName, LW_VERSION,
+                                                    g.seed, g.dt, IsDrivingScene);
+    }
     HttpClient http;
     http.SetOffline(g.offline);
     g.http = &http;
@@ -126,6 +169,8 @@ int RunGame(AppOptions& options) {
         };
         engine.SetPrefs(&store);
         engine.AddService(&poller);
+        if (player) engine.AddService(player.get());
+        if (recorder) engine.AddService(recorder.get());
         engine.app.systemLanguage = g.systemLanguage;
         engine.app.deviceWidth = g.screenWidth;
         engine.app.deviceHeight = g.screenHeight;
@@ -171,9 +216,12 @@ int RunGame(AppOptions& options) {
             if (console && console->finished() && !console->message().empty())
                 std::cerr << console->message() << '\n';
         }
+        if (recorder) recorder->Finish();
         // A kill ends without the final commit: what the frame wrote after the last commit is lost.
         if (relaunch != Console::Relaunch::Kill) engine.Shutdown();  // commits the saved data
         engine.RemoveService(&poller);
+        if (player) engine.RemoveService(player.get());
+        if (recorder) engine.RemoveService(recorder.get());
         ConsoleHooks::Reset();
         return relaunch;
     };

@@ -8,4 +8,7 @@ namespace lw {
 
 void RegisterScenes(Engine& engine, const GameOptions& options);
 
+// The scenes the player drives a car in (the parking scene and the harbour), whose runs are recorded.
+bool IsDrivingScene(int index);
+
 }  // namespace lw

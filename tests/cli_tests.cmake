@@ -83,3 +83,17 @@ if(TARGET lotwright)
   lw_cli_test(unwritable_log_file 2 "--log-file /nonexistent/dir/log.txt: cannot open"
               ARGS ${run} --frames 1 --log-file /nonexistent/dir/log.txt)
 endif()
+
+# Replays: recorded runs (through the menu, with crashes, a time-up, a fun level) play back bit for bit in
+# fresh processes; a file that is no replay is refused with its reason and the game starts as usual.
+if(TARGET lotwright)
+  add_test(NAME cli.replay_determinism
+           COMMAND ${CMAKE_COMMAND} -DLOTWRIGHT=$<TARGET_FILE:lotwright>
+                   "-DSCRIPTS=${LW_SCENARIO_DIR}/menu_level_loop.lws|${LW_SCENARIO_DIR}/parking_crashes.lws|${LW_SCENARIO_DIR}/parking_time_up.lws|${CMAKE_CURRENT_SOURCE_DIR}/data/replay_fun_level1.lws"
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/replay_determinism.cmake)
+  set_tests_properties(cli.replay_determinism PROPERTIES LABELS cli)
+  lw_cli_test(replay_refused_foreign 0 "--replay .*console_stdin\\.lws: refused: not a replay file"
+              ARGS ${run} --frames 3 --replay ${CMAKE_CURRENT_SOURCE_DIR}/data/console_stdin.lws)
+  lw_cli_test(replay_refused_missing 0 "--replay .*none\\.lwreplay: refused: cannot read the file"
+              ARGS ${run} --frames 3 --replay @WORK@/none.lwreplay)
+endif()

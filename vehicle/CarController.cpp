@@ -11,6 +11,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/render/SkidMarks.h"
 #include "vehicle/CarVehicle.h"
+#include "vehicle/DriveInputTap.h"
 #include "vehicle/DrivingControls.h"
 #include "vehicle/Powertrain.h"
 #include "vehicle/VehicleRaycaster.h"
@@ -265,7 +266,10 @@ void CarController::OnPhysicsStep(float dt) {
         return;
     }
     MeasureSpeed();
-    ApplyControls(CurrentInput(), dt);
+    DriveInput in = CurrentInput();
+    if (DriveInputTap* tap = DriveInputTap::Current(); tap && controlledByPlayer && ActivePlayer() == this)
+        tap->OnPlayerInput(*this, in);
+    ApplyControls(in, dt);
     vehicle_->updateVehicle(dt);
     SampleSlip();
     RecordSkids();

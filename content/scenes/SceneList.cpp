@@ -18,4 +18,8 @@ void RegisterScenes(Engine& engine, const GameOptions& options) {
     engine.AddScene("waterfront", [options](Scene& s) { BuildWaterfrontScene(s, options.contentDir); });
 }
 
+bool IsDrivingScene(int index) {
+    return index == 2 || index == 3;
+}
+
 }  // namespace lw

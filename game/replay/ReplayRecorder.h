@@ -1,0 +1,45 @@
+#pragma once
+// Records every run of a level: from the first physics step of the player car in a level scene until that
+// scene is left or the game ends, the car's driving input per step, then writes it as the replay file.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/replay/Replay.h"
+#include "vehicle/DriveInputTap.h"
+
+namespace lw {
+
+class ReplayRecorder final : public FrameService, public DriveInputTap {
+  public:
+    // The file the last run is kept in, in the data dir beside the save.
+    static constexpr const char* kFileName = "last-run.lwreplay";
+
+    // `recordsScene`: whether runs in the scene of this index are recorded.
+    ReplayRecorder(std::string path, std::string gameVersion, uint64_t seed, float frameStep,
+                   std::function<bool(int)> recordsScene);
+    ~ReplayRecorder() override;
+
+    void OnFrame(Engine& engine) override;
+    void OnPlayerInput(CarController& car, DriveInput& input) override;
+    // Ends the run being recorded (if any) and writes it. Called by the app before the engine shuts down.
+    void Finish();
+
+    const std::string& path() const { return path_; }
+    bool recording() const { return recording_; }
+
+  private:
+    void Start(Engine& engine);
+
+    std::string path_;
+    std::string gameVersion_;
+    uint64_t seed_;
+    float frameStep_;
+    std::function<bool(int)> recordsScene_;
+    bool recording_ = false;
+    long sceneLoad_ = -1;  // the scene load the run belongs to
+    Replay replay_;
+};
+
+}  // namespace lw
