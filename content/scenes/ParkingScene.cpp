@@ -127,6 +127,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
         car.root->AddComponent<ParkingSystem>();
         car.root->AddComponent<CrashSystem>();
         AddGuideLines(car.root);
+        AddParkingSensors(car.root);
         mirrorCameras.push_back(AddMirrorCamera(car.root, spec));
         // Nothing here to put a fallen car back at: the reset leaves it alone in this scene.
         car.root->AddComponent<CarAltitude>()->respawnPointY = -10.0f;

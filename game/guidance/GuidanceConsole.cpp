@@ -5,6 +5,7 @@
 #include "game/guidance/GuideLines.h"
 #include "game/guidance/LevelStarsDisplay.h"
 #include "game/guidance/Meshdeactive.h"
+#include "game/guidance/ParkingSensors.h"
 #include "game/guidance/TrailerCars.h"
 #include "game/guidance/WaterAnimation.h"
 
@@ -25,6 +26,14 @@ void RegisterGuidanceConsoleFields() {
     ConsoleFields::Add<GuideLines>("GuideLines", "shown", [](const GuideLines& g) { return g.shown(); });
     ConsoleFields::Add<GuideLines>("GuideLines", "reversing",
                                    [](const GuideLines& g) { return g.reversing(); });
+    ConsoleFields::Add<ParkingSensors>("ParkingSensors", "front",
+                                       [](const ParkingSensors& p) { return p.front(); });
+    ConsoleFields::Add<ParkingSensors>("ParkingSensors", "rear",
+                                       [](const ParkingSensors& p) { return p.rear(); });
+    ConsoleFields::Add<ParkingSensors>("ParkingSensors", "interval",
+                                       [](const ParkingSensors& p) { return p.interval(); });
+    ConsoleFields::Add<ParkingSensors>("ParkingSensors", "beeps",
+                                       [](const ParkingSensors& p) { return p.beeps(); });
     ConsoleFields::Add<LevelStarsDisplay>("LevelStarsDisplay", "shown",
                                           [](const LevelStarsDisplay& l) { return l.shown(); });
     ConsoleFields::Add<Meshdeactive>("Meshdeactive", "input", [](const Meshdeactive& m) { return m.input; });

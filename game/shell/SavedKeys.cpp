@@ -32,6 +32,7 @@ constexpr std::array kFixed = {
     Info(CameraHeight, "1"),
     Info(SteeringSensitivity, "1"),
     Info(GuideLines, "on (1)"),
+    Info(ParkingSensors, "on (1)"),
     Info(KeyHintShown, "0"),
     Info(GraphicsQuality, "0"),
     Info(Screen, "0"),

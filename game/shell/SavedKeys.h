@@ -119,6 +119,8 @@ inline constexpr FloatKey CameraHeight{"CameraHeight", 1.0f};
 inline constexpr FloatKey SteeringSensitivity{"SteeringSensitivity", 1.0f};
 // Driving guidance, 1 on, 0 off; absent means on: the guide lines on the ground.
 inline constexpr IntKey GuideLines{"ShowGuideLines", 1, R::PresenceThenValue};
+// ... the parking sensors' arcs and beeps.
+inline constexpr IntKey ParkingSensors{"ShowParkingSensors", 1, R::PresenceThenValue};
 // 1 = the desktop key hint has been shown at a level start.
 inline constexpr IntKey KeyHintShown{"KeyHintShown", 0};
 // 5 ultra, 4 high, 3 medium, 2 low.

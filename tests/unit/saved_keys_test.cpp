@@ -48,6 +48,7 @@ TEST(SavedKeys, FixedKeysKeepTheirStoredTextsAndTypes) {
         {"CameraHeight", PrefsType::Float},
         {"SteeringSensitivity", PrefsType::Float},
         {"ShowGuideLines", PrefsType::Int},
+        {"ShowParkingSensors", PrefsType::Int},
         {"KeyHintShown", PrefsType::Int},
         {"GraphicsQuality", PrefsType::Int},
         {"screen", PrefsType::Int},

@@ -26,10 +26,12 @@ shot() {  # shot NAME SCRIPT-LINES...
   echo "wrote $out/$name.png"
 }
 
-# Reversing into the first bay of expert level 41, steering a little left: the guide lines bend into it.
+# Reversing into the first bay of expert level 41: the guide lines bend into it, the rear sensor arc shows the
+# wall behind.
 shot guidance_reversing_guide_lines 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 41' \
-  'pref set int CameraView 1' 'load 2' 'frames 30' 'hold brake 1' 'place **/cars/Pipster 4.4 0.05 5.2 195' \
-  'seconds 0.5' 'gear 0' 'hold steer 0.3' 'seconds 0.6' 'hold brake 0' 'seconds 0.8'
+  'pref set int CameraView 1' 'load 2' 'frames 30' 'hold brake 1' 'place **/cars/Pipster 3.9 0.05 10.8 188' \
+  'seconds 0.5' 'gear 0' 'hold steer 0.35' 'seconds 0.6' 'hold brake 0' 'hold gas 0.25' 'seconds 1.0' 'hold gas 0' \
+  'seconds 0.3'
 # Level 1 parked a little crooked: two of three stars over the reward.
 shot guidance_completed_stars 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 1' \
   'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' 'hold gas 0.3' 'seconds 0.3' 'hold gas 0' 'hold brake 1' \

@@ -6,15 +6,19 @@
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingHud.h"
 #include "content/scenes/waterfront/DriftSprites.h"
+#include "engine/core/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/driving/SoundCue.h"
 #include "game/guidance/AccuracyStars.h"
 #include "game/guidance/GuideLines.h"
+#include "game/guidance/ParkingSensors.h"
 #include "game/parking/LevelController.h"
 #include "game/parking/UIController.h"
+#include "vehicle/CarController.h"
 
 namespace lw {
 
@@ -42,6 +46,31 @@ void AddGuideLines(GameObject* car) {
             segments.push_back(s);
         }
     }
+}
+
+void AddParkingSensors(GameObject* car) {
+    auto* sensors = car->AddComponent<ParkingSensors>();
+    const CarController* controller = car->GetComponent<CarController>();
+    const float width = controller ? controller->tuning.width : 1.8f;
+    const float length = controller ? controller->tuning.length : 4.3f;
+    for (int end = 0; end < 2; ++end) {
+        const float sign = end == 0 ? 1.0f : -1.0f;
+        auto material = MakeMaterial({0.25f, 0.9f, 0.35f, 0.8f});
+        material->unlit = true;
+        material->blend = BlendMode::Transparent;
+        GameObject* arc = car->CreateChild(end == 0 ? "sensorArcFront" : "sensorArcRear");
+        arc->transform.localPosition = {0, 0.04f, sign * (length * 0.5f + 0.3f)};
+        auto* r = arc->AddComponent<MeshRenderer>(MeshKind::Box, Vec3{width * 0.9f, 0.01f, 0.16f}, material);
+        r->castShadows = false;
+        arc->SetActive(false);
+        (end == 0 ? sensors->frontArc : sensors->rearArc) = r;
+    }
+    GameObject* beep = car->CreateChild("sensorBeep");
+    auto* source = beep->AddComponent<AudioSource>("sensor_tick");
+    source->clipLength = 0.06f;
+    source->volume = 0.5f;
+    source->playOnAwake = false;
+    sensors->beep = beep->AddComponent<SoundCue>();
 }
 
 void BuildParkingGuidance(ParkingHudContext& c) {
