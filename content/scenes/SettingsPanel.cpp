@@ -6,9 +6,12 @@
 #include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuSprites.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/ImagePainter.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/driving/DrivingSettingStepper.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/localisation/Settings.h"
@@ -18,6 +21,42 @@ namespace lw {
 namespace {
 
 constexpr std::array<std::string_view, 7> kLanguageCodes{"ENG", "TUR", "GER", "RUS", "SPA", "FRE", "ARA"};
+
+constexpr Color kIconWhite{1, 1, 1, 1};
+
+// Two arrow heads on a shaft: across for the camera distance, upright for its height.
+Bitmap DoubleArrow(bool upright) {
+    ImagePainter p(96, 96);
+    auto at = [upright](float a, float b) { return upright ? Vec2{b, a} : Vec2{a, b}; };
+    Vec2 a = at(22, 48), b = at(74, 48);
+    p.Fill([a, b](float x, float y) { return ImagePainter::Segment(x, y, a.x, a.y, b.x, b.y, 6); },
+           kIconWhite);
+    p.Fill([&](float x, float y) { return ImagePainter::Triangle(x, y, at(6, 48), at(30, 28), at(30, 68)); },
+           kIconWhite);
+    p.Fill([&](float x, float y) { return ImagePainter::Triangle(x, y, at(90, 48), at(66, 28), at(66, 68)); },
+           kIconWhite);
+    Bitmap img = p.Take();
+    img.repeat = false;
+    return img;
+}
+
+// One driving factor: its picture, minus, the value, plus.
+void FactorStepper(GameObject* panel, std::string name, std::string sprite, const FloatKey& key, float x,
+                   float y) {
+    GameObject* group = ui::Node(panel, name, ui::at::kTopLeft, {x, y}, {440, 90});
+    ui::Icon(group, "icon", std::move(sprite), ui::at::kLeft, {40, 0}, 70);
+    auto* stepper = group->AddComponent<DrivingSettingStepper>();
+    stepper->key = &key;
+    Button* minus =
+        ui::MakeButton(group, "minus", ui::at::kLeft, {140, 0}, {84, 80}, ui::colors::kBlue, "-", 44);
+    stepper->value =
+        ui::Label(group, "value", DrivingSettingStepper::Percent(key.Get()), ui::at::kLeft, {260, 0},
+                  {140, 80}, 36, ui::colors::kWhite, TextAlignment::MiddleCenter, true);
+    Button* plus =
+        ui::MakeButton(group, "plus", ui::at::kLeft, {380, 0}, {84, 80}, ui::colors::kBlue, "+", 44);
+    minus->onClick.Add([stepper] { stepper->Step(-1); });
+    plus->onClick.Add([stepper] { stepper->Step(1); });
+}
 
 Text* RowTitle(GameObject* panel, std::string name, std::string_view text, float y) {
     return ui::Label(panel, std::move(name), text, ui::at::kTopLeft, {230, y}, {380, 90}, 40,
@@ -115,6 +154,16 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
         s->languageButtons.push_back(b);
         x += 140;
     }
+
+    // Driving: camera distance and height, steering sensitivity.
+    TextureLibrary& sprites = TextureLibrary::Shared();
+    if (!sprites.Has("set_distance")) {
+        sprites.RegisterGenerator("set_distance", [] { return DoubleArrow(false); });
+        sprites.RegisterGenerator("set_height", [] { return DoubleArrow(true); });
+    }
+    FactorStepper(panel, "cameraDistance", "set_distance", SavedKeys::CameraDistance, 270, -720);
+    FactorStepper(panel, "cameraHeight", "set_height", SavedKeys::CameraHeight, 710, -720);
+    FactorStepper(panel, "steeringSensitivity", "ui_wheel", SavedKeys::SteeringSensitivity, 1150, -720);
 
     parts.backButton = ui::BackButton(page);
     return parts;

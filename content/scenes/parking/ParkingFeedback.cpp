@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/driving/CountSound.h"
+#include "game/driving/KeyHint.h"
 #include "game/driving/ReverseBeeper.h"
 #include "game/driving/SoundCue.h"
 #include "game/parking/CountdownWarning.h"
@@ -75,6 +76,13 @@ void BuildDrivingFeedback(ParkingHudContext& c) {
         warning->pulsed = lc.timeDisplayer;
         warning->tick = tick;
     }
+
+    // The key hint of the first drive, low in the middle between the wheel and the pedals.
+    Image* hintPill = Panel(c.canvas, "keyHint", at::kBottom, {0, 46}, {1240, 64}, {0, 0, 0, 0.55f});
+    hintPill->raycastTarget = false;
+    Label(&hintPill->gameObject(), "keyHintText", KeyHint::kText, at::kCenter, {0, 0}, {1220, 60}, 26,
+          colors::kWhite, TextAlignment::MiddleCenter, false);
+    c.canvas->AddComponent<KeyHint>()->hint = &hintPill->gameObject();
 
     // Coins while the level's money figure counts up.
     if (Text* money = c.ui->wallet.moneyText) {

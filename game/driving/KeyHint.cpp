@@ -1,0 +1,22 @@
+#include "game/driving/KeyHint.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/shell/SavedKeys.h"
+
+namespace lw {
+
+void KeyHint::Start() {
+    bool first = SavedKeys::KeyHintShown.Get() == 0;
+    if (first) SavedKeys::KeyHintShown.Set(1);
+    left_ = first ? seconds : 0;
+    if (hint) hint->SetActive(first);
+}
+
+void KeyHint::Update() {
+    if (left_ <= 0) return;
+    left_ -= engine().time.unscaledDeltaTime;
+    if (left_ <= 0 && hint) hint->SetActive(false);
+}
+
+}  // namespace lw
