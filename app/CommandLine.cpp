@@ -9,6 +9,7 @@
 #include "app/DataDir.h"
 #include "app/SystemLanguage.h"
 #include "engine/core/Culture.h"
+#include "engine/prefs/PrefsDatabase.h"
 
 #ifndef LW_VERSION
 #define LW_VERSION "0.0.0"
@@ -61,7 +62,8 @@ std::string CultureNames() {
 int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, std::ostream& out,
                      std::ostream& err) {
     CLI::App app{"Lotwright: park the car, one marked bay after another.", "lotwright"};
-    app.set_version_flag("--version", std::string("lotwright ") + LW_VERSION);
+    app.set_version_flag("--version", std::string("lotwright ") + LW_VERSION + "\nsave format " +
+                                          std::to_string(PrefsDatabase::kFormatVersion));
 
     std::string seed, dt, scene, screen, language, culture, ads, frames;
     GameOptions& g = options.game;

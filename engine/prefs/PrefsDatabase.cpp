@@ -1,5 +1,7 @@
 #include "engine/prefs/PrefsDatabase.h"
 
+#include "engine/prefs/SaveMigration.h"
+
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -13,7 +15,7 @@
 namespace lw {
 namespace {
 
-constexpr std::int64_t kFormat = 1;
+constexpr std::int64_t kFormat = PrefsDatabase::kFormatVersion;
 constexpr const char* kCreate =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, "
     "svalue TEXT) WITHOUT ROWID";
@@ -98,7 +100,13 @@ PrefsDatabase::OpenResult PrefsDatabase::Open(const std::string& path, const Row
     Close();
     error_.clear();
     skipped = 0;
+    std::error_code ec;
+    const bool logBefore = std::filesystem::exists(path + "-wal", ec);
     OpenResult r = Setup(path, sink, skipped, access);
+    // A newer game's save is left as found: the log and index files that opening it made go again (a log it
+    // left behind itself stays, unapplied).
+    if (r == OpenResult::Newer && db_ && !logBefore)
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (r != OpenResult::Ok) Close();
     return r;
 }
@@ -128,7 +136,8 @@ PrefsDatabase::OpenResult PrefsDatabase::Setup(const std::string& path, const Ro
     // Everything is checked before the first write, so a file that turns out not to be ours is moved aside
     // exactly as it was found. The first read of the header fails on a file that is not a database.
     bool fresh = false;
-    OpenResult r = CheckSchema(path, fresh);
+    int format = 0;
+    OpenResult r = CheckSchema(path, fresh, format);
     if (r != OpenResult::Ok) return r;
     if (!fresh) {
         OneOff check(db_, "PRAGMA quick_check");
@@ -152,6 +161,10 @@ PrefsDatabase::OpenResult PrefsDatabase::Setup(const std::string& path, const Ro
     if ((rc = OneOff(db_, "PRAGMA journal_mode=WAL").Run()) != SQLITE_OK) return Fail(rc, path);
     if ((rc = OneOff(db_, "PRAGMA synchronous=NORMAL").Run()) != SQLITE_OK) return Fail(rc, path);
     if (fresh && (r = CreateTable()) != OpenResult::Ok) return r;
+    if (!fresh && format < kFormat && !SaveMigration::Run(db_, format, error_)) {
+        // The file stays as it was (the steps run in one transaction) and is tried again later.
+        return OpenResult::Failed;
+    }
 
     if (!Prepare("BEGIN IMMEDIATE", begin_) || !Prepare("COMMIT", commit_) ||
         !Prepare("ROLLBACK", rollback_) ||
@@ -169,17 +182,23 @@ PrefsDatabase::OpenResult PrefsDatabase::Setup(const std::string& path, const Ro
     return OpenResult::Ok;
 }
 
-PrefsDatabase::OpenResult PrefsDatabase::CheckSchema(const std::string& path, bool& fresh) {
+PrefsDatabase::OpenResult PrefsDatabase::CheckSchema(const std::string& path, bool& fresh, int& format) {
     OneOff version(db_, "PRAGMA user_version");
     OneOff objects(db_, "SELECT count(*) FROM sqlite_master");
     int rc;
     if ((rc = version.Run()) != SQLITE_OK || (rc = objects.Run()) != SQLITE_OK) return Fail(rc, path);
     fresh = version.Number() == 0 && objects.Number() == 0;
     if (fresh) return OpenResult::Ok;
-    if (version.Number() != kFormat) {
+    if (version.Number() > kFormat) {
+        error_ = "save format " + std::to_string(version.Number()) + ", this version reads up to " +
+                 std::to_string(kFormat);
+        return OpenResult::Newer;
+    }
+    if (version.Number() < SaveMigration::kOldestFormat) {
         error_ = "unknown file format " + std::to_string(version.Number());
         return OpenResult::Unreadable;
     }
+    format = static_cast<int>(version.Number());
     OneOff columns(db_, kColumnsQuery);
     if ((rc = columns.Run()) != SQLITE_OK) return Fail(rc, path);
     if (columns.Text() != kColumns) {
@@ -194,7 +213,7 @@ PrefsDatabase::OpenResult PrefsDatabase::CreateTable() {
     int rc;
     if ((rc = OneOff(db_, "BEGIN IMMEDIATE").Run()) != SQLITE_OK) return Fail(rc, "");
     if ((rc = OneOff(db_, kCreate).Run()) != SQLITE_OK ||
-        (rc = OneOff(db_, "PRAGMA user_version=1").Run()) != SQLITE_OK ||
+        (rc = OneOff(db_, ("PRAGMA user_version=" + std::to_string(kFormat)).c_str()).Run()) != SQLITE_OK ||
         (rc = OneOff(db_, "COMMIT").Run()) != SQLITE_OK) {
         OpenResult r = Fail(rc, "");
         if (!sqlite3_get_autocommit(db_)) OneOff(db_, "ROLLBACK").Run();

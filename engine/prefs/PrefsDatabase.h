@@ -2,7 +2,7 @@
 // The file side of the saved-data store: one SQLite file holding one table.
 //
 //   prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, ivalue INTEGER, fvalue REAL, svalue TEXT)
-//   WITHOUT ROWID, file format 1 in PRAGMA user_version.
+//   WITHOUT ROWID, the save format number in PRAGMA user_version (kFormatVersion).
 //
 //   type 1 (int):    ivalue is the value.
 //   type 2 (float):  ivalue is the float's IEEE-754 bit pattern, which is what loading reads: a REAL column
@@ -13,6 +13,9 @@
 // Journal: WAL with synchronous=NORMAL, so a committed transaction survives a killed process (only a power
 // loss or OS crash can take back the last commits). Keys and values always travel as bound parameters of
 // statements prepared once at open; no SQL text is ever built from data.
+//
+// A save of an older format is brought forward at open (SaveMigration), in one transaction; one of a newer
+// format is refused as it is (Newer) and never written.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,11 +29,15 @@ namespace lw {
 
 class PrefsDatabase {
   public:
+    // The save format this build writes and reads; older ones are migrated forward at open.
+    static constexpr int kFormatVersion = 2;
+
     enum class OpenResult {
         Ok,
         Unreadable,  // not a database, corrupt, someone else's schema, or a path that cannot be opened as a
                      // file
         Failed,      // the file may be fine but cannot be used now (unwritable folder, locked, disk full)
+        Newer,       // written by a newer version of the game (a higher save format): left untouched
     };
     using RowSink = std::function<void(std::string_view key, PrefsValue&& value)>;
     // ReadOnly reads a file that exists without changing anything (no journal switch, no table created);
@@ -67,7 +74,7 @@ class PrefsDatabase {
 
   private:
     OpenResult Setup(const std::string& path, const RowSink& sink, int& skipped, Access access);
-    OpenResult CheckSchema(const std::string& path, bool& fresh);
+    OpenResult CheckSchema(const std::string& path, bool& fresh, int& format);
     OpenResult CreateTable();
     OpenResult Load(const RowSink& sink, int& skipped);
     OpenResult Fail(int rc, const std::string& path);

@@ -15,7 +15,9 @@
 // In the background the store checks the file with SQLite's quick_check at open and every `checkSeconds`,
 // and after each passing check copies it to "save.backup.db" beside it (the last good save). A file found
 // damaged by that check is moved aside and written again from memory; a save found unreadable at open is
-// moved aside and the backup, when there is one, is offered for restoring.
+// moved aside and the backup, when there is one, is offered for restoring. A save of an older format is
+// migrated forward at open; one written by a newer version of the game is left untouched (not read, not
+// written, not moved) and the store runs in memory (NotSaved) without retrying it.
 #include <cstddef>
 #include <cstdint>
 #include <functional>

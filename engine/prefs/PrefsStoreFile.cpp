@@ -62,6 +62,17 @@ bool PrefsStore::Open(const std::string& dataDir) {
         }
     }
     const std::string why = db_.Error();
+    if (lastOpen_ == PrefsDatabase::OpenResult::Newer) {
+        // A newer game's save: not read (its meaning may have changed), never written nor moved aside, so
+        // the newer version finds it as it left it.
+        Log::Error("Save file " + file_ +
+                   " was written by a newer version of the game and is left untouched (" + why +
+                   "); progress will not be kept. Play it with the newer version.");
+        Reset();
+        SetState(SaveState::NotSaved, "the save was written by a newer version of the game");
+        stopRetry_ = true;
+        return false;
+    }
     if (lastOpen_ == PrefsDatabase::OpenResult::Failed && fs::exists(file_, ec) &&
         Load(file_, PrefsDatabase::Access::ReadOnly)) {
         db_.Close();  // everything is in memory; the file is tried again for writing later

@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/DataDir.h"
 #include "app/SystemLanguage.h"
+#include "engine/prefs/PrefsDatabase.h"
 
 using namespace lw;
 
@@ -106,6 +107,9 @@ TEST(CommandLine, HelpAndVersionEndAtOnceWithExitZero) {
     Parsed version = ParseArgs({"--version"});
     EXPECT_EQ(version.code, 0);
     EXPECT_EQ(version.out.rfind("lotwright ", 0), 0u) << version.out;
+    EXPECT_NE(version.out.find("\nsave format " + std::to_string(PrefsDatabase::kFormatVersion)),
+              std::string::npos)
+        << version.out;
 }
 
 TEST(CommandLine, BadValuesExitTwoNamingTheOption) {

@@ -189,23 +189,11 @@ const UnreadableCase kUnreadable[] = {
          sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER)", nullptr, nullptr, nullptr);
          sqlite3_close(db);
      }},
-    {"newer format number",
-     [](const fs::path& save) {
-         {
-             PrefsStore s;
-             s.Open(save.parent_path().string());
-             s.SetInt("Money", 1);
-         }
-         sqlite3* db = nullptr;
-         sqlite3_open(save.c_str(), &db);
-         sqlite3_exec(db, "PRAGMA user_version=7", nullptr, nullptr, nullptr);
-         sqlite3_close(db);
-     }},
     {"right format number, wrong table",
      [](const fs::path& save) {
          sqlite3* db = nullptr;
          sqlite3_open(save.c_str(), &db);
-         sqlite3_exec(db, "CREATE TABLE prefs(key TEXT, value TEXT); PRAGMA user_version=1", nullptr, nullptr,
+         sqlite3_exec(db, "CREATE TABLE prefs(key TEXT, value TEXT); PRAGMA user_version=2", nullptr, nullptr,
                       nullptr);
          sqlite3_close(db);
      }},
