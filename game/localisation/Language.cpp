@@ -111,6 +111,8 @@ const std::vector<LanguageTextField>& LanguageTextFields() {
         {"introTutorial", &Language::introTutorial},
         {"resetButtonTutorial", &Language::resetButtonTutorial},
         {"testEnded", &Language::testEnded},
+        // Added by us after the designer's fields: the chest button's label.
+        {"chests", &Language::chests},
     };
     return fields;
 }

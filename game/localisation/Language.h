@@ -34,6 +34,7 @@ struct Language {
     std::string stayHome = "#STAYHOME";
     std::string dailyRewards = "DAILY REWARDS";
     std::string freeRewards = "FREE REWARDS";
+    std::string chests = "CHESTS";
     std::string freeMode = "FREE MODE";
     std::string parkingMode = "PARKING MODE";
     std::string funMode = "FUN MODE";

@@ -28,6 +28,7 @@ constexpr Binding kBindings[] = {
     {&Self::stayHome, &Language::stayHome},
     {&Self::dailyRewards, &Language::dailyRewards},
     {&Self::freeRewards, &Language::freeRewards},
+    {&Self::chests, &Language::chests},
     {&Self::freeMode, &Language::freeMode},
     {&Self::parkingMode, &Language::parkingMode},
     {&Self::funMode, &Language::funMode},

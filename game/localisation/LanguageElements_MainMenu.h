@@ -22,6 +22,7 @@ class LanguageElements_MainMenu : public Component {
     Text* stayHome = nullptr;
     Text* dailyRewards = nullptr;
     Text* freeRewards = nullptr;
+    Text* chests = nullptr;
     Text* freeMode = nullptr;
     Text* parkingMode = nullptr;
     Text* funMode = nullptr;

@@ -97,8 +97,11 @@ void BuildMainPage(MenuBuild& m) {
                               m.lang.freeRewards, 34);
     m.labels->freeRewards = ButtonText(free);
     BindMenuChange(m, free, "freerewardmenu", "mainmenu", "FreeRewardMenu");
-    Button* chests = MakeButton(content, "chestButton", at::kLeft, {230, -130}, {360, 130}, colors::kTeal);
-    Icon(&chests->gameObject(), "icon", "ui_star", at::kCenter, {0, 0}, 96, colors::kYellow);
+    Button* chests = MakeButton(content, "chestButton", at::kLeft, {230, -130}, {360, 130}, colors::kTeal,
+                                m.lang.chests, 34);
+    m.labels->chests = ButtonText(chests);
+    // The star keeps to the left end of the face, clear of the label.
+    Icon(&chests->gameObject(), "icon", "ui_star", at::kCenter, {-132, 0}, 64, colors::kYellow);
     BindMenuChange(m, chests, "chestmenu", "mainmenu", "ChestMenu");
 
     Button* more = MakeButton(content, "moreGamesButton", at::kRight, {-230, 230}, {360, 130}, colors::kRed,
