@@ -19,12 +19,38 @@
 
 namespace lw {
 
-bool DisplayAvailable() {
+bool StartVideo(std::string& error) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    bool ok = SDL_GetNumVideoDisplays() > 0;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return ok;
+    // Video starts once and stays up for the window: stopping it and starting it again can lose the
+    // display connection and leave SDL on a driver that shows nothing.
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("SDL video did not start: ") + SDL_GetError();
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    bool chosen = asked && name == asked;
+    // These drivers open no window anyone can see; they are fine only when asked for by name.
+    if (!chosen && (name.empty() || name == "offscreen" || name == "dummy" || name == "evdev")) {
+        error = "SDL found no visible video driver (it picked \"" + name + "\")";
+        SDL_Quit();
+        return false;
+    }
+    if (SDL_GetNumVideoDisplays() <= 0) {
+        error = "SDL video driver " + name + " sees no display";
+        SDL_Quit();
+        return false;
+    }
+    Log::Info("Window: video driver " + name);
+    return true;
+}
+
+bool DisplayAvailable() {
+    std::string error;
+    if (StartVideo(error)) return true;
+    Log::Info("Window: " + error);
+    return false;
 }
 
 bool RumbleGameControllers(float strength, int milliseconds) {

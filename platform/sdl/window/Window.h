@@ -38,8 +38,12 @@ struct WindowOptions {
 // non-zero when the window or GL context cannot be made, or a script ended with a failure).
 int RunWindowed(Engine& engine, const WindowOptions& options);
 
-// True when a display is there to open a window on (SDL's video subsystem starts).
+// True when a display is there to open a window on. This starts SDL's video (once; it stays up for the
+// window that follows) and refuses a driver that would show nothing unless SDL_VIDEODRIVER asked for it.
 bool DisplayAvailable();
+
+// Starts SDL's video, events and timer once. On failure `error` says why and SDL is stopped again.
+bool StartVideo(std::string& error);
 
 // Rumbles the connected game controllers of the running window (strength 0..1). Returns false, with a
 // log line, when no window runs or no controller can rumble (the haptics pulse then is a logged no-op).

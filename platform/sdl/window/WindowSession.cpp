@@ -13,6 +13,7 @@
 #include "platform/sdl/audio/AudioOutput.h"
 #include "platform/sdl/input/Gamepads.h"
 #include "platform/sdl/render/Screenshot.h"
+#include "platform/sdl/window/Window.h"
 
 namespace lw {
 
@@ -49,8 +50,9 @@ WindowSession::~WindowSession() {
 bool WindowSession::Open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        Log::Error(std::string("Window: SDL video did not start: ") + SDL_GetError());
+    std::string error;
+    if (!StartVideo(error)) {
+        Log::Error("Window: " + error);
         return false;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
