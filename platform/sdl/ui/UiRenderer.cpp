@@ -37,26 +37,64 @@ Vec2 RayToRect(Vec2 c, Vec2 d, const Rect& r) {
 
 }  // namespace
 
-void UiRenderer::Draw(const std::vector<const Scene*>& scenes, const CanvasMapping& mapping) {
+void UiRenderer::Prepare(const std::vector<const Scene*>& scenes, const CanvasMapping& mapping,
+                         int windowWidth, int windowHeight) {
     auto start = std::chrono::steady_clock::now();
     map_ = mapping;
     items_.clear();
     tints_.clear();
     sequence_ = 0;
     drawn_ = 0;
+    cover_ = -1;
+    showsRenderTexture_ = false;
     for (const Scene* scene : scenes) {
         if (!scene) continue;
         for (const auto& root : scene->roots()) Visit(*root, RectFrame::Root(), 0, {1, 1, 1, 1}, INT32_MIN);
     }
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item& a, const Item& b) { return a.order < b.order; });
+    if (windowWidth > 0 && windowHeight > 0) {
+        for (int i = static_cast<int>(items_.size()) - 1; i >= 0; --i) {
+            const Item& item = items_[i];
+            Color c = FinalColor(item);
+            if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+                if (c.a > 0.002f && image->sprite.starts_with("rt:")) showsRenderTexture_ = true;
+                if (CoversWindow(item, c, windowWidth, windowHeight)) {
+                    cover_ = i;
+                    break;
+                }
+            }
+        }
+    }
     walkMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    for (const Item& item : items_) {
-        Color tint = item.tint;
-        for (const auto& [g, t] : tints_)
-            if (g == item.graphic) tint = Mul(tint, t);
-        Color c = Mul(item.graphic->color, tint);
-        c.a = Clamp01(c.a * CanvasGroup::AlphaOf(item.graphic->gameObject()));
+}
+
+Color UiRenderer::FinalColor(const Item& item) const {
+    Color tint = item.tint;
+    for (const auto& [g, t] : tints_)
+        if (g == item.graphic) tint = Mul(tint, t);
+    Color c = Mul(item.graphic->color, tint);
+    c.a = Clamp01(c.a * CanvasGroup::AlphaOf(item.graphic->gameObject()));
+    return c;
+}
+
+bool UiRenderer::CoversWindow(const Item& item, Color color, int windowWidth, int windowHeight) const {
+    const auto& image = static_cast<const Image&>(*item.graphic);
+    // Only a plain, unrotated, fully opaque rectangle is sure to hide what lies under it.
+    if (color.a < 0.999f || item.angle != 0 || image.type == ImageType::Filled) return false;
+    if (!image.sprite.empty()) return false;
+    Rect r = item.frame.ToRect();
+    if (r.width < kCanvasWidth - 8 || r.height < kCanvasHeight - 8) return false;  // rounded corners
+    Vec2 topLeft = map_.ToWindow({r.xMin(), r.yMax()});
+    Vec2 bottomRight = map_.ToWindow({r.xMax(), r.yMin()});
+    return topLeft.x <= 0.5f && topLeft.y <= 0.5f && bottomRight.x >= windowWidth - 0.5f &&
+           bottomRight.y >= windowHeight - 0.5f;
+}
+
+void UiRenderer::Draw() {
+    for (size_t i = cover_ < 0 ? 0 : static_cast<size_t>(cover_); i < items_.size(); ++i) {
+        const Item& item = items_[i];
+        Color c = FinalColor(item);
         if (c.a <= 0.002f) continue;
         if (auto* image = dynamic_cast<const Image*>(item.graphic))
             DrawImage(*image, item, c);

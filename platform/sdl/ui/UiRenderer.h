@@ -27,7 +27,15 @@ class UiRenderer {
         : batch_(batch), textures_(textures), text_(text) {}
     std::function<GLuint(std::string_view)> renderTexture;  // live render texture by name, 0 when none
 
-    void Draw(const std::vector<const Scene*>& scenes, const CanvasMapping& mapping);
+    // Walks and sorts the UI of `scenes` for a window of the given size, and finds the topmost plain,
+    // opaque image that covers the whole window (nothing under it can be seen).
+    void Prepare(const std::vector<const Scene*>& scenes, const CanvasMapping& mapping, int windowWidth,
+                 int windowHeight);
+    // Draws what the last Prepare found, from the covering image up.
+    void Draw();
+    // True when the last Prepare found the window fully covered and no render texture is shown: the
+    // 3D view under the UI need not be drawn.
+    bool hidesScene() const { return cover_ >= 0 && !showsRenderTexture_; }
     int drawnGraphics() const { return drawn_; }
     // Milliseconds of the last Draw spent walking and sorting the UI tree (no GL in that part).
     double walkMs() const { return walkMs_; }
@@ -41,6 +49,8 @@ class UiRenderer {
         int order;
         int sequence;
     };
+    Color FinalColor(const Item& item) const;
+    bool CoversWindow(const Item& item, Color color, int windowWidth, int windowHeight) const;
     void Visit(const GameObject& object, const RectFrame& parent, float angle, Color tint, int order);
     void DrawImage(const Image& image, const Item& item, Color color);
     void DrawText(const Text& text, const Item& item, Color color);
@@ -54,6 +64,8 @@ class UiRenderer {
     std::vector<std::pair<const Graphic*, Color>> tints_;
     RichTextLook look_;  // reused for every text
     int sequence_ = 0;
+    int cover_ = -1;  // index in items_ of the topmost image covering the window, -1 when none
+    bool showsRenderTexture_ = false;
     int drawn_ = 0;
     double walkMs_ = 0;
 };

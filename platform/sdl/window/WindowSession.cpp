@@ -250,26 +250,38 @@ void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     scenes_.clear();
     scenes_.push_back(&engine_.scene());
     scenes_.push_back(&engine_.persistent());
-    collector_.Collect(scenes_, frame_);
+    CanvasMapping mapping = CanvasMapping::For(drawableW_, drawableH_);
+    ui_->Prepare(scenes_, mapping, drawableW_, drawableH_);
+    // A page that hides the whole window saves the 3D view under it.
+    bool sceneHidden = ui_->hidesScene();
+    if (!sceneHidden) collector_.Collect(scenes_, frame_);
     auto t1 = Clock::now();
-    RenderFrameInfo info;
-    info.renderWidth = rw;
-    info.renderHeight = rh;
-    info.quality = app.qualityLevel;
-    info.time = static_cast<float>(engine_.time.unscaledTime);
-    scene_->Render(frame_, info);
-    stats_.AddScene(scene_->stats().drawCalls, scene_->stats().triangles);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawableW_, drawableH_);
-    scene_->Present(drawableW_, drawableH_);
+    if (sceneHidden) {
+        stats_.AddScene(0, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, drawableW_, drawableH_);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        RenderFrameInfo info;
+        info.renderWidth = rw;
+        info.renderHeight = rh;
+        info.quality = app.qualityLevel;
+        info.time = static_cast<float>(engine_.time.unscaledTime);
+        scene_->Render(frame_, info);
+        stats_.AddScene(scene_->stats().drawCalls, scene_->stats().triangles);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, drawableW_, drawableH_);
+        scene_->Present(drawableW_, drawableH_);
+    }
     batch_->Begin(drawableW_, drawableH_);
-    ui_->Draw(scenes_, CanvasMapping::For(drawableW_, drawableH_));
+    ui_->Draw();
     console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
     batch_->End();
     text_->EndFrame();
     auto t2 = Clock::now();
-    collectMs = Ms(t0, t1) + ui_->walkMs();
-    submitMs = Ms(t1, t2) - ui_->walkMs();
+    collectMs = Ms(t0, t1);  // the UI walk included
+    submitMs = Ms(t1, t2);
 }
 
 void WindowSession::WritePendingScreenshots() {
