@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/LanguageManager.h"
 #include "game/shell/SavedKeys.h"
 
 namespace lw {
@@ -9,6 +11,7 @@ namespace lw {
 void KeyHint::Start() {
     bool first = SavedKeys::KeyHintShown.Get() == 0;
     if (first) SavedKeys::KeyHintShown.Set(1);
+    if (text) text->SetText(LanguageManager::Current().keyHint);
     left_ = first ? seconds : 0;
     if (hint) hint->SetActive(first);
 }

@@ -1,21 +1,19 @@
 #pragma once
 // The one-line key hint of the first drive: shown when a level starts for the first time on this install
-// ("KeyHintShown" absent), for `seconds` of real time, then hidden for good.
+// ("KeyHintShown" absent), for `seconds` of real time, then hidden for good. The line is in the active
+// language.
 #include "engine/core/Component.h"
 
 namespace lw {
 
 class GameObject;
+class Text;
 
 class KeyHint : public Component {
   public:
-    // What the keys do, in one line.
-    static constexpr const char* kText =
-        "Arrows/WASD drive and steer  |  R reverse  |  E drive  |  N neutral  |  Space handbrake  |  C "
-        "camera  "
-        "|  M mirror";
-
     GameObject* hint = nullptr;
+    // The line itself, given the active language's "keyHint" text at the start.
+    Text* text = nullptr;
     float seconds = 8;
 
     void Start() override;

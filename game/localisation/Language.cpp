@@ -113,6 +113,9 @@ const std::vector<LanguageTextField>& LanguageTextFields() {
         {"testEnded", &Language::testEnded},
         // Added by us after the designer's fields: the chest button's label.
         {"chests", &Language::chests},
+        // The key hint of the first drive and the crash toast's word.
+        {"keyHint", &Language::keyHint},
+        {"crash", &Language::crash},
     };
     return fields;
 }

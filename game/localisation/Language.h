@@ -126,6 +126,12 @@ struct Language {
     std::string testEnded =
         "You have completed your test drive. You can purchase this car on Main Menu if you have enough "
         "money! :)";
+    // Added by us after the designer's fields: the one-line desktop key hint of the first drive and the
+    // word of the crash toast ("CRASH 2/3").
+    std::string keyHint =
+        "Arrows/WASD drive and steer  |  R reverse  |  E drive  |  N neutral  |  Space handbrake  |  C "
+        "camera  |  M mirror";
+    std::string crash = "CRASH";
 };
 
 // A text field of the table, by its name in the files.

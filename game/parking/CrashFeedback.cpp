@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/driving/SoundCue.h"
+#include "game/localisation/LanguageManager.h"
 #include "game/parking/CrashSystem.h"
 #include "game/parking/LevelController.h"
 #include "game/shell/SavedKeys.h"
@@ -14,9 +15,9 @@
 
 namespace lw {
 
-std::string CrashFeedback::ToastText(int crashes, int allowance) {
+std::string CrashFeedback::ToastText(const std::string& word, int crashes, int allowance) {
     int shown = std::min(crashes, std::max(allowance, 1));
-    return "CRASH " + std::to_string(shown) + "/" + std::to_string(allowance);
+    return word + " " + std::to_string(shown) + "/" + std::to_string(allowance);
 }
 
 void CrashFeedback::Start() {
@@ -38,7 +39,7 @@ void CrashFeedback::Crashed(int count, int allowance) {
     if (camera) camera->Shake(shakeSeconds, shakeAmplitude);
     flashLeft_ = flashSeconds;
     toastLeft_ = toastSeconds;
-    if (toastText) toastText->SetText(ToastText(count, allowance));
+    if (toastText) toastText->SetText(ToastText(LanguageManager::Current().crash, count, allowance));
     if (toast) toast->SetActive(true);
 }
 

@@ -31,8 +31,8 @@ class CrashFeedback : public Component {
     float shakeSeconds = 0.35f;
     float shakeAmplitude = 0.16f;
 
-    // The text of the toast for a count and an allowance ("CRASH 2/3").
-    static std::string ToastText(int crashes, int allowance);
+    // The text of the toast for a count and an allowance ("CRASH 2/3"), `word` the language's "crash".
+    static std::string ToastText(const std::string& word, int crashes, int allowance);
 
     void Start() override;
     void Update() override;

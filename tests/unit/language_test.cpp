@@ -49,7 +49,9 @@ TEST(Language, HasEveryFieldInTableOrder) {
         "highScore", "Score", "watchAD", "totalScore", "totalMoney", "introTutorial", "resetButtonTutorial",
         "testEnded",
         // Our own addition: the chest button's label.
-        "chests"};
+        "chests",
+        // The key hint of the first drive and the crash toast's word.
+        "keyHint", "crash"};
     const std::vector<std::string_view>& names = LanguageFieldNames();
     ASSERT_EQ(names.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(names[i], expected[i]) << "field " << i;

@@ -101,6 +101,7 @@ class LabelFit : public ::testing::TestWithParam<int> {
                 {"parkingModeInfo", {lang.levels + ": 60/60"}},
                 {"funInfo", {lang.levels + ": 42/42"}},
                 {"driftInfo", {lang.highScore + ": 999,999"}},
+                {"crashToastText", {lang.crash + " 10/10"}},
             };
             for (Text* label : labels) {
                 Check(*label, label->text, bad);

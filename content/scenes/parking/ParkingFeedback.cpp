@@ -11,6 +11,7 @@
 #include "game/driving/KeyHint.h"
 #include "game/driving/ReverseBeeper.h"
 #include "game/driving/SoundCue.h"
+#include "game/localisation/LanguageManager.h"
 #include "game/parking/CountdownWarning.h"
 #include "game/parking/CrashFeedback.h"
 #include "game/parking/LevelController.h"
@@ -58,8 +59,9 @@ void BuildDrivingFeedback(ParkingHudContext& c) {
     flash->raycastTarget = false;
     Image* toast = Panel(c.canvas, "crashToast", at::kTop, {0, -330}, {420, 100}, colors::kRed);
     toast->raycastTarget = false;
-    Text* toastText = Label(&toast->gameObject(), "crashToastText", "CRASH 1/3", at::kCenter, {0, 0},
-                            {400, 90}, 54, colors::kWhite, TextAlignment::MiddleCenter, true);
+    Text* toastText = Label(&toast->gameObject(), "crashToastText",
+                            CrashFeedback::ToastText(LanguageManager::Current().crash, 1, 3), at::kCenter,
+                            {0, 0}, {400, 90}, 54, colors::kWhite, TextAlignment::MiddleCenter, true);
     auto* feedback = c.canvas->AddComponent<CrashFeedback>();
     feedback->levelController = &lc;
     feedback->flash = flash;
@@ -80,9 +82,12 @@ void BuildDrivingFeedback(ParkingHudContext& c) {
     // The key hint of the first drive, low in the middle between the wheel and the pedals.
     Image* hintPill = Panel(c.canvas, "keyHint", at::kBottom, {0, 46}, {1240, 64}, {0, 0, 0, 0.55f});
     hintPill->raycastTarget = false;
-    Label(&hintPill->gameObject(), "keyHintText", KeyHint::kText, at::kCenter, {0, 0}, {1220, 60}, 26,
-          colors::kWhite, TextAlignment::MiddleCenter, false);
-    c.canvas->AddComponent<KeyHint>()->hint = &hintPill->gameObject();
+    Text* hintText =
+        Label(&hintPill->gameObject(), "keyHintText", LanguageManager::Current().keyHint, at::kCenter, {0, 0},
+              {1220, 60}, 26, colors::kWhite, TextAlignment::MiddleCenter, false);
+    auto* keyHint = c.canvas->AddComponent<KeyHint>();
+    keyHint->hint = &hintPill->gameObject();
+    keyHint->text = hintText;
 
     // Coins while the level's money figure counts up.
     if (Text* money = c.ui->wallet.moneyText) {
