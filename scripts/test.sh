@@ -6,6 +6,7 @@
 # phase; the build's and the tests' output go to build/test.log. Arguments go to the main ctest run.
 #   LW_TEST_PRESET=release  the main build's preset (default debug)
 #   LW_ASAN=1               add the sanitiser run
+#   LW_TEST_JOBS, CTEST_PARALLEL_LEVEL  tests run in parallel (default: the number of cores)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 . "$root/scripts/phase.sh"
@@ -15,7 +16,7 @@ lw_phase "Checking the format" "$root/scripts/check_format.sh"
 preset="${LW_TEST_PRESET:-debug}"
 lw_phase "Configuring ($preset)" cmake --preset "$preset" -S "$root" -DLW_WERROR=ON
 lw_phase "Building ($preset)" cmake --build "$root/build/$preset"
-jobs="${LW_TEST_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+jobs="${LW_TEST_JOBS:-${CTEST_PARALLEL_LEVEL:-$(nproc 2>/dev/null || echo 2)}}"
 lw_phase "Testing" ctest --test-dir "$root/build/$preset" --output-on-failure -j "$jobs" "$@"
 grep -E '^[0-9]+% tests passed' "$LW_LOG" | tail -n 1
 if [ "${LW_ASAN:-0}" = 1 ]; then

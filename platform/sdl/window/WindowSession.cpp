@@ -209,10 +209,19 @@ void WindowSession::PumpEvents(bool& running) {
             } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 input_.ReleaseAll();
                 engine_.SetPaused(true);
+                windowHidden_ = true;
             } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 engine_.SetPaused(false);
+                windowHidden_ = false;
+            } else if (e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                windowHidden_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                windowHidden_ = false;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input_.ReleaseAll();
+                windowUnfocused_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                windowUnfocused_ = false;
             }
             continue;
         }
@@ -296,6 +305,13 @@ void WindowSession::WritePendingScreenshots() {
     pendingShots_.clear();
 }
 
+void WindowSession::IdleWait(Clock::time_point frameStart) const {
+    if (options_.frames > 0) return;  // timed runs go flat out
+    double shareMs = windowHidden_ ? 100.0 : windowUnfocused_ ? 1000.0 / 30.0 : 0.0;
+    double spent = Ms(frameStart, Clock::now());
+    if (shareMs > spent) SDL_Delay(static_cast<Uint32>(shareMs - spent));
+}
+
 int WindowSession::Run() {
     if (!StartScript()) return 2;
     int exitCode = 0;
@@ -346,6 +362,7 @@ int WindowSession::Run() {
             periodStart = frameEnd;
         }
         if (last_frame) break;
+        IdleWait(frameStart);
     }
     Log::Info("Frame stats: " + stats_.DescribeTotal());
     Log::SetListener(nullptr);

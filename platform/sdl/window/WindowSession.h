@@ -3,6 +3,7 @@
 // and runs the frame loop.
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -42,6 +43,8 @@ class WindowSession {
     void ResetTypedConsole();
     void CollectTypedOutput();
     void WritePendingScreenshots();
+    // Waits out the rest of a slowed frame while the window is hidden or unfocused.
+    void IdleWait(std::chrono::steady_clock::time_point frameStart) const;
 
     Engine& engine_;
     WindowOptions options_;
@@ -70,6 +73,10 @@ class WindowSession {
     std::vector<const Scene*> scenes_;
     int lastScreenW_ = 0, lastScreenH_ = 0;
     bool fullscreen_ = false;
+    // A window the player cannot see or is not using runs slower (the frame waits out the rest of its
+    // share): hidden or minimised 10 frames a second, unfocused 30. It starts as seen and focused.
+    bool windowHidden_ = false;
+    bool windowUnfocused_ = false;
 };
 
 }  // namespace lw
