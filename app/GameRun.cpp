@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/ContentDir.h"
 #include "app/WindowRun.h"
 #include "content/Scenes.h"
 #include "engine/console/Console.h"
@@ -113,10 +114,7 @@ int RunGame(AppOptions& options) {
         }
     }
     if (!options.seedGiven) g.seed = DrawSeed();
-    if (const char* content = std::getenv("LOTWRIGHT_CONTENT"); content && *content)
-        g.contentDir = content;
-    else
-        g.contentDir = LW_CONTENT_DIR;
+    g.contentDir = ResolveContentDir(std::getenv("LOTWRIGHT_CONTENT"), ExecutablePath(), LW_CONTENT_DIR);
     const Culture* culture = Culture::Find(g.culture);
     Culture::SetCurrent(culture ? *culture : Culture::FromName(g.culture));
     Tweens::SeedRandom(g.seed);  // shakes repeat from run to run with the same --seed

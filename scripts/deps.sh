@@ -19,6 +19,11 @@ if [ "${1:-}" = "fuzz" ]; then
   PACKAGES=(clang libclang-rt-dev cmake ninja-build nlohmann-json3-dev libsqlite3-dev)
   needs="the fuzz step needs"
 fi
+# The package step (.ci/package_check.sh) alone needs dpkg-shlibdeps and the two validators.
+if [ "${1:-}" = "package" ]; then
+  PACKAGES=(dpkg-dev desktop-file-utils appstream)
+  needs="the package step needs"
+fi
 
 printf 'Checking the %d packages %s ...' ${#PACKAGES[@]} "$needs"
 missing=()
