@@ -17,7 +17,7 @@ game="$scratch/root/usr/games/lotwright"
 share="$scratch/root/usr/share"
 [ -x "$game" ] || fail "no /usr/games/lotwright in $deb"
 [ -f "$share/lotwright/data/cars.json" ] || fail "no content under /usr/share/lotwright"
-for f in applications/lotwright.desktop metainfo/lotwright.metainfo.xml icons/hicolor/scalable/apps/lotwright.svg; do
+for f in applications/example.lotwright.Lotwright.desktop metainfo/lotwright.metainfo.xml icons/hicolor/scalable/apps/lotwright.svg; do
   [ -f "$share/$f" ] || fail "no /usr/share/$f"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libsqlite3' || fail "the package's dependencies were not derived"
@@ -34,7 +34,7 @@ mkdir -p "$scratch/elsewhere" "$scratch/xdg"
 [ -f "$scratch/xdg/lotwright/save.db" ] || fail "the installed game kept no save in \$XDG_DATA_HOME/lotwright"
 "$game" --version | grep -q "^lotwright " || fail "--version"
 
-desktop-file-validate "$share/applications/lotwright.desktop"
+desktop-file-validate "$share/applications/example.lotwright.Lotwright.desktop"
 appstreamcli validate --no-net "$share/metainfo/lotwright.metainfo.xml" >"$scratch/appstream.log" 2>&1 ||
   { cat "$scratch/appstream.log" >&2; fail "appstreamcli validate"; }
 

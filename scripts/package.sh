@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the game (build/package/lotwright_<version>_<arch>.deb) and prints its path.
-# Reuses build/release when it exists; otherwise configures build/package in release and builds only the
+# Packages the build in $LW_PACKAGE_BUILD when set, else build/release when it exists; otherwise configures build/package in release and builds only the
 # game. Install with `sudo apt install ./build/package/lotwright_*.deb`; removing the package leaves the
 # player's save in $XDG_DATA_HOME/lotwright (~/.local/share/lotwright), which the package never touches.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/build/package"
 jobs="${LW_PACKAGE_JOBS:-$(nproc 2>/dev/null || echo 2)}"
-if [ -f "$root/build/release/CMakeCache.txt" ]; then
+if [ -n "${LW_PACKAGE_BUILD:-}" ]; then
+  build="$LW_PACKAGE_BUILD"  # a configured build folder to package (CI: the one it has just tested)
+elif [ -f "$root/build/release/CMakeCache.txt" ]; then
   build="$root/build/release"
 else
   build="$out"
