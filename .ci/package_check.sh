@@ -17,7 +17,8 @@ game="$scratch/root/usr/games/lotwright"
 share="$scratch/root/usr/share"
 [ -x "$game" ] || fail "no /usr/games/lotwright in $deb"
 [ -f "$share/lotwright/data/cars.json" ] || fail "no content under /usr/share/lotwright"
-for f in applications/example.lotwright.Lotwright.desktop metainfo/lotwright.metainfo.xml icons/hicolor/scalable/apps/lotwright.svg; do
+for f in applications/example.lotwright.Lotwright.desktop metainfo/lotwright.metainfo.xml icons/hicolor/scalable/apps/lotwright.svg \
+  icons/hicolor/48x48/apps/lotwright.png icons/hicolor/256x256/apps/lotwright.png; do
   [ -f "$share/$f" ] || fail "no /usr/share/$f"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libsqlite3' || fail "the package's dependencies were not derived"
