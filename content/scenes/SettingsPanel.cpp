@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/driving/DrivingSettingStepper.h"
+#include "game/guidance/GuidanceToggle.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/localisation/Settings.h"
@@ -58,6 +59,20 @@ void FactorStepper(GameObject* panel, std::string name, std::string sprite, cons
     plus->onClick.Add([stepper] { stepper->Step(1); });
 }
 
+// One guidance switch in the bottom row; its label follows the saved key and the language.
+void GuidanceSwitch(GameObject* panel, std::string name, const IntKey& key, std::string Language::*onText,
+                    std::string Language::*offText, float x) {
+    const Language& lang = LanguageManager::Current();
+    Button* b = ui::MakeButton(panel, std::move(name), ui::at::kTopLeft, {x, -730}, {450, 90},
+                               ui::colors::kPurple, key.Get() != 0 ? lang.*onText : lang.*offText, 34);
+    auto* toggle = b->gameObject().AddComponent<GuidanceToggle>();
+    toggle->key = &key;
+    toggle->label = ui::ButtonText(b);
+    toggle->onText = onText;
+    toggle->offText = offText;
+    b->onClick.Add([toggle] { toggle->Toggle(); });
+}
+
 Text* RowTitle(GameObject* panel, std::string name, std::string_view text, float y) {
     return ui::Label(panel, std::move(name), text, ui::at::kTopLeft, {230, y}, {380, 90}, 40,
                      ui::colors::kWhite, TextAlignment::MiddleLeft, true);
@@ -79,7 +94,7 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
         &ui::Panel(page, "panel", ui::at::kCenter, {0, -70}, {1500, 780}, ui::colors::kPanel)->gameObject();
 
     // Controls: three pictures.
-    parts.controls = RowTitle(panel, "controls", lang.controls, -90);
+    parts.controls = RowTitle(panel, "controls", lang.controls, -80);
     struct ControlChoice {
         const char* name;
         const char* sprite;
@@ -93,7 +108,7 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     };
     float x = 560;
     for (const ControlChoice& c : choices) {
-        Button* b = ui::MakeButton(panel, c.name, ui::at::kTopLeft, {x, -90}, {200, 130}, s->deselectedColor);
+        Button* b = ui::MakeButton(panel, c.name, ui::at::kTopLeft, {x, -80}, {200, 130}, s->deselectedColor);
         ui::Icon(&b->gameObject(), "icon", c.sprite, ui::at::kCenter, {0, 0}, 104);
         const std::string argument = c.argument;
         b->onClick.Add([s, argument, waterfront] {
@@ -108,7 +123,7 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     }
 
     // Graphics quality.
-    parts.graphics = RowTitle(panel, "graphics", lang.graphics, -270);
+    parts.graphics = RowTitle(panel, "graphics", lang.graphics, -230);
     struct QualityChoice {
         const char* name;
         const char* argument;
@@ -124,7 +139,7 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     };
     x = 560;
     for (const QualityChoice& q : qualities) {
-        Button* b = ui::MakeButton(panel, q.name, ui::at::kTopLeft, {x + 20, -270}, {220, 110},
+        Button* b = ui::MakeButton(panel, q.name, ui::at::kTopLeft, {x + 20, -230}, {220, 110},
                                    s->deselectedColor, *q.text, 36);
         const std::string argument = q.argument;
         b->onClick.Add([s, argument] { s->ChooseGraphicsQuality(argument); });
@@ -134,21 +149,21 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     }
 
     // Music and sound.
-    parts.audio = RowTitle(panel, "audio", lang.music, -440);
-    s->musicButton = ui::MakeButton(panel, "musicButton", ui::at::kTopLeft, {695, -440}, {450, 110},
+    parts.audio = RowTitle(panel, "audio", lang.music, -370);
+    s->musicButton = ui::MakeButton(panel, "musicButton", ui::at::kTopLeft, {695, -370}, {450, 110},
                                     ui::colors::kPurple, lang.musicOn, 38);
     s->musicButton->onClick.Add([s] { s->Music(); });
-    s->soundButton = ui::MakeButton(panel, "soundButton", ui::at::kTopLeft, {1185, -440}, {450, 110},
+    s->soundButton = ui::MakeButton(panel, "soundButton", ui::at::kTopLeft, {1185, -370}, {450, 110},
                                     ui::colors::kPurple, lang.soundOn, 38);
     s->soundButton->onClick.Add([s] { s->Sound(); });
 
     // Language: one button per language code.
-    parts.language = RowTitle(panel, "language", lang.language, -610);
+    parts.language = RowTitle(panel, "language", lang.language, -500);
     x = 560;
     for (size_t i = 0; i < kLanguageCodes.size(); ++i) {
         const std::string code(kLanguageCodes[i]);
         Button* b =
-            ui::MakeButton(panel, code, ui::at::kTopLeft, {x, -610}, {126, 96}, ui::colors::kBlue, code, 32);
+            ui::MakeButton(panel, code, ui::at::kTopLeft, {x, -500}, {126, 96}, ui::colors::kBlue, code, 32);
         b->onClick.Add([s, code] { s->ChangeLanguage(code); });
         parts.languageButtons[i] = b;
         s->languageButtons.push_back(b);
@@ -161,9 +176,15 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
         sprites.RegisterGenerator("set_distance", [] { return DoubleArrow(false); });
         sprites.RegisterGenerator("set_height", [] { return DoubleArrow(true); });
     }
-    FactorStepper(panel, "cameraDistance", "set_distance", SavedKeys::CameraDistance, 270, -720);
-    FactorStepper(panel, "cameraHeight", "set_height", SavedKeys::CameraHeight, 710, -720);
-    FactorStepper(panel, "steeringSensitivity", "ui_wheel", SavedKeys::SteeringSensitivity, 1150, -720);
+    FactorStepper(panel, "cameraDistance", "set_distance", SavedKeys::CameraDistance, 270, -620);
+    FactorStepper(panel, "cameraHeight", "set_height", SavedKeys::CameraHeight, 710, -620);
+    FactorStepper(panel, "steeringSensitivity", "ui_wheel", SavedKeys::SteeringSensitivity, 1150, -620);
+
+    // Driving guidance: guide lines and parking sensors, each switched on and off with one tap.
+    GuidanceSwitch(panel, "guideLinesButton", SavedKeys::GuideLines, &Language::guideLinesOn,
+                   &Language::guideLinesOff, 695);
+    GuidanceSwitch(panel, "parkingSensorsButton", SavedKeys::ParkingSensors, &Language::sensorsOn,
+                   &Language::sensorsOff, 1185);
 
     parts.backButton = ui::BackButton(page);
     return parts;

@@ -116,6 +116,11 @@ const std::vector<LanguageTextField>& LanguageTextFields() {
         // The key hint of the first drive and the crash toast's word.
         {"keyHint", &Language::keyHint},
         {"crash", &Language::crash},
+        // ... the settings panel's guide line and parking sensor switches.
+        {"guideLinesOn", &Language::guideLinesOn},
+        {"guideLinesOff", &Language::guideLinesOff},
+        {"sensorsOn", &Language::sensorsOn},
+        {"sensorsOff", &Language::sensorsOff},
     };
     return fields;
 }

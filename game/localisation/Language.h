@@ -132,6 +132,11 @@ struct Language {
         "Arrows/WASD drive and steer  |  R reverse  |  E drive  |  N neutral  |  Space handbrake  |  C "
         "camera  |  M mirror";
     std::string crash = "CRASH";
+    // Driving guidance switches in the settings panel.
+    std::string guideLinesOn = "GUIDE LINES: ON";
+    std::string guideLinesOff = "GUIDE LINES: OFF";
+    std::string sensorsOn = "SENSORS: ON";
+    std::string sensorsOff = "SENSORS: OFF";
 };
 
 // A text field of the table, by its name in the files.

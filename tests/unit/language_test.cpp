@@ -51,7 +51,9 @@ TEST(Language, HasEveryFieldInTableOrder) {
         // Our own addition: the chest button's label.
         "chests",
         // The key hint of the first drive and the crash toast's word.
-        "keyHint", "crash"};
+        "keyHint", "crash",
+        // The settings panel's guide line and parking sensor switches.
+        "guideLinesOn", "guideLinesOff", "sensorsOn", "sensorsOff"};
     const std::vector<std::string_view>& names = LanguageFieldNames();
     ASSERT_EQ(names.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(names[i], expected[i]) << "field " << i;
