@@ -4,6 +4,7 @@
 #include "content/scenes/DrivingCamera.h"
 #include "content/scenes/MirrorParts.h"
 #include "content/scenes/UiKit.h"
+#include "content/scenes/parking/ParkingHud.h"
 #include "content/scenes/parking/ParkingSprites.h"
 #include "content/scenes/parking/ShellObjects.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
@@ -15,6 +16,7 @@
 #include "game/garage/Mirror.h"
 #include "game/localisation/LanguageElements_DriftMode.h"
 #include "game/menus/FunModeController.h"
+#include "game/parking/ParkingChime.h"
 #include "vehicle/DrivingControls.h"
 
 namespace lw {
@@ -44,6 +46,11 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
     b.canvas = ui::Canvas(scene, "canvas");
     b.labels = b.canvas->AddComponent<LanguageElements_DriftMode>();
     BuildWaterfrontDriving(b);
+    // The parking chime of a fun level, the same clip as in the parking scene.
+    GameObject* sounds = scene.CreateObject("drivingSounds");
+    auto* chime = sounds->AddComponent<ParkingChime>();
+    chime->funMode = b.fun;
+    chime->cue = AddSoundCue(sounds, "parkingChime", "parking_chime", 0.9f, 0.7f, false);
     // The mirror: drift mode and fun mode both drive the cars of the one holder.
     if (GameObject* menu = b.canvas->FindChild("menu")) {
         Mirror* mirror = BuildMirror(b.canvas, menu, b.ui->drivingControlsCanvas, {-354, -72});

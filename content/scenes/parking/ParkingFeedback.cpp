@@ -24,8 +24,6 @@ namespace lw {
 
 using namespace ui;
 
-namespace {
-
 SoundCue* AddSoundCue(GameObject* holder, std::string name, std::string clip, float seconds, float volume,
                       bool loop) {
     GameObject* o = holder->CreateChild(std::move(name));
@@ -36,8 +34,6 @@ SoundCue* AddSoundCue(GameObject* holder, std::string name, std::string clip, fl
     source->playOnAwake = false;
     return o->AddComponent<SoundCue>();
 }
-
-}  // namespace
 
 void BuildDrivingFeedback(ParkingHudContext& c) {
     Scene& scene = *c.scene;

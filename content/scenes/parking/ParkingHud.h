@@ -1,12 +1,15 @@
 #pragma once
 // The parking scene's canvas, built in parts. Every part names its objects after the component fields
 // that refer to them and wires those fields and the button bindings.
+#include <string>
+
 namespace lw {
 
 class GameObject;
 class LanguageElements_Gameplay;
 class LevelController;
 class Scene;
+class SoundCue;
 class UIController;
 
 struct ParkingHudContext {
@@ -28,6 +31,9 @@ void BuildDrivingControls(ParkingHudContext& c);
 // Sounds and flashes of the drive: crash, parking, countdown, reverse, coins (after the top panel, whose
 // money figure it listens to, so the flash covers the play screen).
 void BuildDrivingFeedback(ParkingHudContext& c);
+// A child of `holder` with a clip that waits to be played and the cue that plays it.
+SoundCue* AddSoundCue(GameObject* holder, std::string name, std::string clip, float seconds, float volume,
+                      bool loop);
 // The completed and game-over screens.
 void BuildOutcomeScreens(ParkingHudContext& c);
 // Pause menu, in-level settings panel, not-enough-gold notice, test-drive panel, tutorial, loading screen.
