@@ -12,7 +12,7 @@ namespace {
 constexpr int kAreaW = 256, kAreaH = 512;
 
 // A parking bay: translucent fill, a bold white frame, and a symbol per state.
-Bitmap ParkingArea(Color fill, int symbol) {
+Bitmap ParkingArea(Color fill, int symbol, Color mark = {1, 1, 1, 0.9f}) {
     ImagePainter p(kAreaW, kAreaH);
     const float cx = kAreaW / 2.0f, cy = kAreaH / 2.0f;
     p.Fill([&](float x, float y) { return ImagePainter::RoundedRect(x, y, cx, cy, cx - 6, cy - 6, 18); },
@@ -25,7 +25,6 @@ Bitmap ParkingArea(Color fill, int symbol) {
             return std::max(outer, -inner);
         },
         {1, 1, 1, 1});
-    Color mark{1, 1, 1, 0.9f};
     if (symbol == 0) {
         // "P" made of a stem and a bowl.
         p.Fill([&](float x,
@@ -93,6 +92,10 @@ void RegisterGeneratedTextures(TextureLibrary& lib) {
     lib.RegisterGenerator("parking_normal", [] { return ParkingArea({0.20f, 0.55f, 1.0f, 0.55f}, 0); });
     lib.RegisterGenerator("parking_inprogress", [] { return ParkingArea({1.0f, 0.55f, 0.10f, 0.60f}, 1); });
     lib.RegisterGenerator("parking_completed", [] { return ParkingArea({0.15f, 0.85f, 0.30f, 0.60f}, 2); });
+    // The colour-blind palette's completed marking: white with a dark tick, apart from blue and orange.
+    lib.RegisterGenerator("parking_completed_palette", [] {
+        return ParkingArea({0.96f, 0.96f, 0.96f, 0.70f}, 2, {0.08f, 0.10f, 0.20f, 0.95f});
+    });
 
     lib.RegisterGenerator("camo_green", [] {
         return Camouflage({0.33f, 0.40f, 0.22f, 1}, {0.20f, 0.26f, 0.14f, 1}, {0.52f, 0.47f, 0.30f, 1},

@@ -6,6 +6,7 @@
 //
 // Generated names:
 //   "parking_normal", "parking_inprogress", "parking_completed"  parking-area markings (white, amber, green)
+//   "parking_completed_palette"  the colour-blind palette's completed marking (white, dark tick)
 //   "camo_green", "camo_desert", "camo_urban", "camo_blue", "camo_pink"  camouflage patterns
 //   "asphalt", "grass", "concrete", "water", "checker", "white"
 //   sprites: "ui_round" (rounded panel), "ui_circle", "ui_ring", "ui_wheel" (steering wheel),

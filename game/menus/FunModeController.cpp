@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/drift/DriftUIManager.h"
+#include "game/guidance/ColorBlindPalette.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/menus/FunModeLevel.h"
 #include "game/services/AdService.h"
@@ -155,7 +156,8 @@ void FunModeController::ParkingCompleted() {
 }
 
 void FunModeController::ChangeParkingAreaSprite(std::string_view s) {
-    const std::string& texture = s == "Completed" ? completed : (s == "InProgress" ? inProgress : normal);
+    const std::string texture = ColorBlindPalette::AreaTexture(
+        s == "Completed" ? completed : (s == "InProgress" ? inProgress : normal));
     if (!currentParkingArea) return;
     auto* renderer = currentParkingArea->GetComponent<MeshRenderer>();
     if (!renderer || !renderer->material) return;

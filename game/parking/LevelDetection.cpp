@@ -8,6 +8,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/guidance/AccuracyStars.h"
+#include "game/guidance/ColorBlindPalette.h"
 #include "game/parking/LevelController.h"
 #include "game/parking/ParkingAreas.h"
 #include "game/parking/ParkingVehicleSettings.h"
@@ -64,8 +65,9 @@ void LevelDetection::ChangeParkingAreaSprite(const std::string& texture) {
     if (!currentParkingArea) return;
     auto* renderer = currentParkingArea->GetComponent<MeshRenderer>();
     if (!renderer || !renderer->material) return;
+    const std::string shown = ColorBlindPalette::AreaTexture(texture);
     // Set only on a change: the detection asks every frame.
-    if (renderer->material->mainTexture != texture) renderer->material->SetTexture("_MainTex", texture);
+    if (renderer->material->mainTexture != shown) renderer->material->SetTexture("_MainTex", shown);
 }
 
 void LevelDetection::SetTheNextParkingAreaActive() {

@@ -33,6 +33,7 @@ constexpr std::array kFixed = {
     Info(SteeringSensitivity, "1"),
     Info(GuideLines, "on (1)"),
     Info(ParkingSensors, "on (1)"),
+    Info(ColorBlindPalette, "0 (usual colours)"),
     Info(KeyHintShown, "0"),
     Info(GraphicsQuality, "0"),
     Info(Screen, "0"),

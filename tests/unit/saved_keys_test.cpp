@@ -49,6 +49,7 @@ TEST(SavedKeys, FixedKeysKeepTheirStoredTextsAndTypes) {
         {"SteeringSensitivity", PrefsType::Float},
         {"ShowGuideLines", PrefsType::Int},
         {"ShowParkingSensors", PrefsType::Int},
+        {"ColorBlindPalette", PrefsType::Int},
         {"KeyHintShown", PrefsType::Int},
         {"GraphicsQuality", PrefsType::Int},
         {"screen", PrefsType::Int},
