@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 namespace lw {
 
 void Material::SetColor(std::string_view property, Color c) {
@@ -85,18 +87,20 @@ bool Material::HasProperty(std::string_view property) const {
 }
 
 void Material::EnableKeyword(std::string_view keyword) {
+    if (IsKeywordEnabled(keyword)) return;
     ++version_;
-    keywords_.insert(std::string(keyword));
+    keywords_.emplace_back(keyword);
 }
 
 void Material::DisableKeyword(std::string_view keyword) {
+    auto it = std::find(keywords_.begin(), keywords_.end(), keyword);
+    if (it == keywords_.end()) return;
     ++version_;
-    auto it = keywords_.find(keyword);
-    if (it != keywords_.end()) keywords_.erase(it);
+    keywords_.erase(it);
 }
 
 bool Material::IsKeywordEnabled(std::string_view keyword) const {
-    return keywords_.contains(keyword);
+    return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
 }
 
 }  // namespace lw

@@ -6,9 +6,9 @@
 // every object that uses it).
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -58,7 +58,9 @@ class Material {
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, std::string, std::less<>> textures_;
     std::map<std::string, Vec2, std::less<>> offsets_, scales_;
-    std::set<std::string, std::less<>> keywords_;
+    // A short list whose storage is kept when a keyword goes, so switching a lamp on and off every frame
+    // allocates nothing.
+    std::vector<std::string> keywords_;
     unsigned version_ = 0;
 };
 
