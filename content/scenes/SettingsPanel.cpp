@@ -63,8 +63,8 @@ void FactorStepper(GameObject* panel, std::string name, std::string sprite, cons
 void GuidanceSwitch(GameObject* panel, std::string name, const IntKey& key, std::string Language::*onText,
                     std::string Language::*offText, float x) {
     const Language& lang = LanguageManager::Current();
-    Button* b = ui::MakeButton(panel, std::move(name), ui::at::kTopLeft, {x, -730}, {450, 90},
-                               ui::colors::kPurple, key.Get() != 0 ? lang.*onText : lang.*offText, 34);
+    Button* b = ui::MakeButton(panel, std::move(name), ui::at::kTopLeft, {x, -730}, {330, 90},
+                               ui::colors::kPurple, key.Get() != 0 ? lang.*onText : lang.*offText, 27);
     auto* toggle = b->gameObject().AddComponent<GuidanceToggle>();
     toggle->key = &key;
     toggle->label = ui::ButtonText(b);
@@ -180,11 +180,14 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     FactorStepper(panel, "cameraHeight", "set_height", SavedKeys::CameraHeight, 710, -620);
     FactorStepper(panel, "steeringSensitivity", "ui_wheel", SavedKeys::SteeringSensitivity, 1150, -620);
 
-    // Driving guidance: guide lines and parking sensors, each switched on and off with one tap.
+    // Driving guidance: guide lines, parking sensors and the colour-blind palette, each switched with one
+    // tap.
     GuidanceSwitch(panel, "guideLinesButton", SavedKeys::GuideLines, &Language::guideLinesOn,
-                   &Language::guideLinesOff, 695);
+                   &Language::guideLinesOff, 580);
     GuidanceSwitch(panel, "parkingSensorsButton", SavedKeys::ParkingSensors, &Language::sensorsOn,
-                   &Language::sensorsOff, 1185);
+                   &Language::sensorsOff, 930);
+    GuidanceSwitch(panel, "colorBlindPaletteButton", SavedKeys::ColorBlindPalette, &Language::paletteOn,
+                   &Language::paletteOff, 1280);
 
     parts.backButton = ui::BackButton(page);
     return parts;

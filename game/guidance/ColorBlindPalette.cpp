@@ -5,7 +5,7 @@
 namespace lw {
 
 bool ColorBlindPalette::On() {
-    return SavedKeys::ColorBlindPalette.Get() == 1;
+    return SavedKeys::ColorBlindPalette.Get() != 0;
 }
 
 std::string ColorBlindPalette::AreaTexture(const std::string& texture) {

@@ -121,6 +121,8 @@ const std::vector<LanguageTextField>& LanguageTextFields() {
         {"guideLinesOff", &Language::guideLinesOff},
         {"sensorsOn", &Language::sensorsOn},
         {"sensorsOff", &Language::sensorsOff},
+        {"paletteOn", &Language::paletteOn},
+        {"paletteOff", &Language::paletteOff},
     };
     return fields;
 }

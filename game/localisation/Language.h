@@ -137,6 +137,8 @@ struct Language {
     std::string guideLinesOff = "GUIDE LINES: OFF";
     std::string sensorsOn = "SENSORS: ON";
     std::string sensorsOff = "SENSORS: OFF";
+    std::string paletteOn = "COLOUR-BLIND: ON";
+    std::string paletteOff = "COLOUR-BLIND: OFF";
 };
 
 // A text field of the table, by its name in the files.

@@ -121,7 +121,7 @@ inline constexpr FloatKey SteeringSensitivity{"SteeringSensitivity", 1.0f};
 inline constexpr IntKey GuideLines{"ShowGuideLines", 1, R::PresenceThenValue};
 // ... the parking sensors' arcs and beeps.
 inline constexpr IntKey ParkingSensors{"ShowParkingSensors", 1, R::PresenceThenValue};
-// 1 = the colour-blind palette: the completed parking area shows white with a dark tick instead of green.
+// Not 0 = the colour-blind palette: the completed parking area shows white with a dark tick instead of green.
 inline constexpr IntKey ColorBlindPalette{"ColorBlindPalette", 0};
 // 1 = the desktop key hint has been shown at a level start.
 inline constexpr IntKey KeyHintShown{"KeyHintShown", 0};

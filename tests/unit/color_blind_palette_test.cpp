@@ -35,9 +35,12 @@ TEST_F(ColorBlindPaletteTest, OnlyTheCompletedMarkingChangesAndOnlyWhenSwitchedO
         const char* shown;
     };
     const Case cases[] = {
-        {-1, "parking_completed", "parking_completed"},        {0, "parking_completed", "parking_completed"},
-        {1, "parking_completed", "parking_completed_palette"}, {1, "parking_normal", "parking_normal"},
-        {1, "parking_inprogress", "parking_inprogress"},       {2, "parking_completed", "parking_completed"},
+        {-1, "parking_completed", "parking_completed"},
+        {0, "parking_completed", "parking_completed"},
+        {1, "parking_completed", "parking_completed_palette"},
+        {1, "parking_normal", "parking_normal"},
+        {1, "parking_inprogress", "parking_inprogress"},
+        {2, "parking_completed", "parking_completed_palette"},
     };
     for (const Case& c : cases) {
         if (c.saved >= 0) SavedKeys::ColorBlindPalette.Set(c.saved);
