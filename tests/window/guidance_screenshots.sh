@@ -6,25 +6,7 @@ set -euo pipefail
 game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 out="${2:-$here/../../docs/screenshots}"
-mkdir -p "$out"
-out="$(cd "$out" && pwd)"
-export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-shot() {  # shot NAME SCRIPT-LINES...
-  local name="$1"; shift
-  mkdir -p "$work/$name"
-  {
-    printf '%s\n' "$@"
-    echo "screenshot $out/$name.png"
-    echo 'frames 2'
-  } > "$work/$name.lws"
-  # The world clock at a closed local port: the menu asks no service off the machine.
-  xvfb-run -a -s "-screen 0 960x540x24" "$game" --data-dir "$work/$name" --screen 960x540 \
-    --clock-url http://127.0.0.1:9/api/json/est/now --script "$work/$name.lws"
-  echo "wrote $out/$name.png"
-}
+source "$here/review_shots.sh"
 
 # Reversing into the first bay of expert level 41: the guide lines bend into it, the rear sensor arc shows the
 # wall behind.
