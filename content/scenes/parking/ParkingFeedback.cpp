@@ -80,7 +80,7 @@ void BuildDrivingFeedback(ParkingHudContext& c) {
     hintPill->raycastTarget = false;
     Text* hintText =
         Label(&hintPill->gameObject(), "keyHintText", LanguageManager::Current().keyHint, at::kCenter, {0, 0},
-              {1220, 60}, 26, colors::kWhite, TextAlignment::MiddleCenter, false);
+              {1220, 60}, 23, colors::kWhite, TextAlignment::MiddleCenter, false);
     auto* keyHint = c.canvas->AddComponent<KeyHint>();
     keyHint->hint = &hintPill->gameObject();
     keyHint->text = hintText;
