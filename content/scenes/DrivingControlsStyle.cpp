@@ -9,6 +9,7 @@
 #include "engine/render/TextureLibrary.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "game/driving/GearReadout.h"
 #include "game/driving/PedalLook.h"
@@ -113,6 +114,30 @@ void StyleDrivingControls(DrivingControls* controls, GameObject* canvas) {
         readout->speed = ui::Label(box, "speedText", "0 km/h", ui::at::kBottom, {-40, -40}, {220, 56}, 34,
                                    kWhite, TextAlignment::MiddleRight, true);
     }
+}
+
+Scrollbar* BuildGearSelector(GameObject* canvas, DrivingControls* controls) {
+    Image* track =
+        ui::Panel(canvas, "gearBox", ui::at::kBottomRight, {-95, 720}, {110, 330}, ui::colors::kPill);
+    auto* gear = track->gameObject().AddComponent<Scrollbar>();
+    gear->direction = ScrollbarDirection::BottomToTop;
+    gear->size = 0.34f;
+    gear->numberOfSteps = 3;
+    gear->targetGraphic = track;
+    GameObject* slidingArea = ui::Cover(&track->gameObject(), "slidingArea");
+    GameObject* handle = ui::Cover(slidingArea, "gearHandle");
+    auto* handleImage = handle->AddComponent<Image>("ui_round");
+    handleImage->type = ImageType::Sliced;
+    handleImage->color = ui::colors::kOrange;
+    gear->handleRect = handle->GetComponent<RectTransform>();
+    gear->SetValueWithoutNotify(1.0f);
+    gear->UpdateVisuals();
+    for (auto [mark, y] : {std::pair{"D", 110.0f}, std::pair{"N", 0.0f}, std::pair{"R", -110.0f}})
+        ui::Label(&track->gameObject(), std::string("gearMark") + mark, mark, ui::at::kCenter, {-95, y},
+                  {60, 60}, 40, ui::colors::kWhite, TextAlignment::MiddleCenter, true);
+    controls->gearSelector = &gear->value;
+    controls->gearValue = gear->value;
+    return gear;
 }
 
 }  // namespace lw

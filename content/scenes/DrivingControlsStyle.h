@@ -7,7 +7,12 @@ namespace lw {
 
 class DrivingControls;
 class GameObject;
+class Scrollbar;
 
 void StyleDrivingControls(DrivingControls* controls, GameObject* canvas);
+
+// The gear selector at the right edge, "gearBox" under `canvas`: a three-step scroll bar, 0 reverse,
+// 0.5 neutral, 1 drive (where it starts), with its D, N and R marks; wired to `controls`.
+Scrollbar* BuildGearSelector(GameObject* canvas, DrivingControls* controls);
 
 }  // namespace lw

@@ -61,27 +61,9 @@ void BuildDrivingControls(ParkingHudContext& c) {
     controls->handbrakeButton = Pedal(canvas, "handbrakeButton", "ui_handbrake", {-600, 140}, {140, 140});
 
     // The gear selector: 0 reverse, 0.5 neutral, 1 drive.
-    Image* track = Panel(canvas, "gearBox", at::kBottomRight, {-95, 720}, {110, 330}, colors::kPill);
-    auto* gear = track->gameObject().AddComponent<Scrollbar>();
-    gear->direction = ScrollbarDirection::BottomToTop;
-    gear->size = 0.34f;
-    gear->numberOfSteps = 3;
-    gear->targetGraphic = track;
-    GameObject* slidingArea = Cover(&track->gameObject(), "slidingArea");
-    GameObject* handle = Cover(slidingArea, "gearHandle");
-    auto* handleImage = handle->AddComponent<Image>("ui_round");
-    handleImage->type = ImageType::Sliced;
-    handleImage->color = colors::kOrange;
-    gear->handleRect = handle->GetComponent<RectTransform>();
-    gear->SetValueWithoutNotify(1.0f);
-    gear->UpdateVisuals();
-    for (auto [mark, y] : {std::pair{"D", 110.0f}, std::pair{"N", 0.0f}, std::pair{"R", -110.0f}})
-        Label(&track->gameObject(), std::string("gearMark") + mark, mark, at::kCenter, {-95, y}, {60, 60}, 40,
-              colors::kWhite, TextAlignment::MiddleCenter, true);
-    controls->gearSelector = &gear->value;
-    controls->gearValue = gear->value;
+    Scrollbar* gear = BuildGearSelector(canvas, controls);
     c.level->gearBox = gear;
-    track->gameObject().AddComponent<GearAnimation>()->highlightedColor = {0.55f, 0.48f, 0.22f, 1};
+    gear->gameObject().AddComponent<GearAnimation>()->highlightedColor = {0.55f, 0.48f, 0.22f, 1};
     ConnectBrakeLamps(*c.scene, controls->brakeButton);
 
     // Pause at the top right.

@@ -49,29 +49,6 @@ GameObject* Sign(GameObject* parent, std::string name, Color color, std::string 
     return &pill->gameObject();
 }
 
-Scrollbar* GearSelector(GameObject* canvas, DrivingControls* controls) {
-    Image* track = Panel(canvas, "gearBox", at::kBottomRight, {-95, 720}, {110, 330}, colors::kPill);
-    auto* gear = track->gameObject().AddComponent<Scrollbar>();
-    gear->direction = ScrollbarDirection::BottomToTop;
-    gear->size = 0.34f;
-    gear->numberOfSteps = 3;
-    gear->targetGraphic = track;
-    GameObject* slidingArea = Cover(&track->gameObject(), "slidingArea");
-    GameObject* handle = Cover(slidingArea, "gearHandle");
-    auto* handleImage = handle->AddComponent<Image>("ui_round");
-    handleImage->type = ImageType::Sliced;
-    handleImage->color = colors::kOrange;
-    gear->handleRect = handle->GetComponent<RectTransform>();
-    gear->SetValueWithoutNotify(1.0f);
-    gear->UpdateVisuals();
-    for (auto [mark, y] : {std::pair{"D", 110.0f}, std::pair{"N", 0.0f}, std::pair{"R", -110.0f}})
-        Label(&track->gameObject(), std::string("gearMark") + mark, mark, at::kCenter, {-95, y}, {60, 60}, 40,
-              colors::kWhite, TextAlignment::MiddleCenter, true);
-    controls->gearSelector = &gear->value;
-    controls->gearValue = gear->value;
-    return gear;
-}
-
 }  // namespace
 
 void BuildWaterfrontDriving(WaterfrontBuild& b) {
@@ -110,7 +87,7 @@ void BuildWaterfrontDriving(WaterfrontBuild& b) {
     controls->brakeButton = Pedal(canvas, "brakeButton", "ui_pedal_brake", {-380, 175}, {190, 220});
     controls->handbrakeButton = Pedal(canvas, "handbrakeButton", "ui_handbrake", {-600, 140}, {140, 140});
 
-    fun.gearBox = GearSelector(canvas, controls);
+    fun.gearBox = BuildGearSelector(canvas, controls);
     StyleDrivingControls(controls, canvas);
     ConnectBrakeLamps(*b.scene, controls->brakeButton);
 
