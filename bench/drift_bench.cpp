@@ -6,52 +6,25 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 
-#include "AllocCounter.h"
-#include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "DrivingRun.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Text.h"
 #include "game/drift/DriftModeController.h"
 #include "game/drift/DriftSystem.h"
+#include "game/shell/SavedKeys.h"
 #include "vehicle/CarController.h"
 #include "vehicle/ConsoleDriveInput.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+constexpr float kDt = lw::bench::kFrameDt;
 
-struct DriftRun {
-    lw::PrefsStore store;
-    std::unique_ptr<lw::Engine> engine;
-    std::unique_ptr<lw::PhysicsWorld> physics;
-
+// The scene ready to load for a drift run.
+struct DriftRun : lw::bench::DrivingRun {
     DriftRun() {
-        lw::Log::SetEcho(false);
-        store.OpenInMemory();
-        lw::Prefs::Use(&store);
-        engine = std::make_unique<lw::Engine>();
-        physics = std::make_unique<lw::PhysicsWorld>(*engine);
-        engine->SetPrefs(&store);
-        lw::GameOptions options;
-        options.headless = true;
-        options.contentDir = LW_CONTENT_DIR;
-        options.seed = 1;
-        lw::RegisterScenes(*engine, options);
-        lw::Prefs::SetInt("DriftModeSelected", 1);
-        lw::Prefs::SetInt("SelectedCar", 0);
-    }
-    ~DriftRun() {
-        lw::ConsoleDriveInput::Get().Reset();
-        physics.reset();
-        engine.reset();
-        lw::Prefs::Use(nullptr);
-        lw::Log::SetEcho(true);
+        lw::SavedKeys::DriftModeSelected.Set(1);
+        lw::SavedKeys::SelectedCar.Set(0);
     }
 };
 
@@ -84,16 +57,11 @@ void BM_DriftFrameSteadySlide(benchmark::State& state) {
         HoldSlide(drive, *car);
         run.engine->Tick(kDt);
     }
-    std::size_t before = lw::bench::Allocations();
-    std::int64_t frames = 0, drifting = 0;
-    for (auto _ : state) {
+    std::int64_t drifting = 0;
+    const std::int64_t frames = lw::bench::RunSteadyFrames(state, *run.engine, kDt, [&] {
+        drifting += car->driftingNow() ? 1 : 0;  // how the frame before left the car
         HoldSlide(drive, *car);
-        run.engine->Tick(kDt);
-        ++frames;
-        drifting += car->driftingNow() ? 1 : 0;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(lw::bench::Allocations() - before) / static_cast<double>(frames);
+    });
     state.counters["drifting_share"] = static_cast<double>(drifting) / static_cast<double>(frames);
     state.counters["x5"] = drift->driftingTime > drift->x5threshold ? 1 : 0;
 }

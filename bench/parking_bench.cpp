@@ -2,54 +2,22 @@
 // with the heap allocations it makes, and loading the scene.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-
-#include "AllocCounter.h"
-#include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "DrivingRun.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/prefs/PrefsStore.h"
 #include "game/parking/CrashSystem.h"
 #include "game/parking/LevelController.h"
-#include "vehicle/ConsoleDriveInput.h"
+#include "game/shell/SavedKeys.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
+using lw::bench::kFrameDt;
 
-struct ParkingRun {
-    lw::PrefsStore store;
-    std::unique_ptr<lw::Engine> engine;
-    std::unique_ptr<lw::PhysicsWorld> physics;
-
+// The parking scene ready to load for a level, with crashes that never end it.
+struct ParkingRun : lw::bench::DrivingRun {
     explicit ParkingRun(int level) {
-        lw::Log::SetEcho(false);
-        store.OpenInMemory();
-        lw::Prefs::Use(&store);
-        engine = std::make_unique<lw::Engine>();
-        physics = std::make_unique<lw::PhysicsWorld>(*engine);
-        engine->SetPrefs(&store);
-        lw::GameOptions options;
-        options.headless = true;
-        options.contentDir = LW_CONTENT_DIR;
-        options.seed = 1;
-        lw::RegisterScenes(*engine, options);
-        lw::Prefs::SetInt("SelectedLevel", level);
-        lw::Prefs::SetInt("SelectedCar", 0);
-        lw::Prefs::SetInt("MaxCrashes", 1000);
-    }
-    ~ParkingRun() {
-        lw::ConsoleDriveInput::Get().Reset();
-        physics.reset();
-        engine.reset();
-        lw::Prefs::Use(nullptr);
-        lw::Log::SetEcho(true);
+        lw::SavedKeys::SelectedLevel.Set(level);
+        lw::SavedKeys::SelectedCar.Set(0);
+        lw::SavedKeys::MaxCrashes.Set(1000);
     }
 };
 
@@ -59,44 +27,11 @@ struct ParkingRun {
 void BM_ParkingFrameDrivingLevel45(benchmark::State& state) {
     ParkingRun run(45);
     run.engine->LoadSceneNow(2);
-    run.engine->Tick(kDt);
-    lw::LevelController* level = lw::LevelController::Instance.Get();
-    lw::GameObject* car = level->currentCar;
+    run.engine->Tick(kFrameDt);
+    lw::GameObject* car = lw::LevelController::Instance.Get()->currentCar;
     car->transform.SetPosition({-14.0f, 0.05f, -2.5f});
-    lw::ConsoleDriveInput& drive = lw::ConsoleDriveInput::Get();
-    drive.active = true;
-    drive.gas = 0.3f;  // starts the engine
-    for (int i = 0; i < 20; ++i) run.engine->Tick(kDt);
-    drive.gas = 0;
-    auto shift = [&drive](float gear) {
-        if (drive.gear == gear) return;
-        drive.gear = gear;
-        ++drive.gearSerial;
-    };
-    auto steer = [&] {
-        float x = car->transform.position().x;
-        if (x > 12.0f) shift(0.0f);
-        if (x < -12.0f) shift(1.0f);
-    };
-    for (int i = 0; i < 240; ++i) {  // up to creep speed
-        steer();
-        run.engine->Tick(kDt);
-    }
-    std::size_t before = lw::bench::Allocations();
-    std::int64_t frames = 0;
-    std::size_t last = before;
-    for (auto _ : state) {
-        steer();
-        run.engine->Tick(kDt);
-        ++frames;
-        if (std::getenv("LW_ALLOC_TRACE") && lw::bench::Allocations() != last) {
-            std::fprintf(stderr, "frame %ld: %zu allocations\n", static_cast<long>(frames),
-                         lw::bench::Allocations() - last);
-            last = lw::bench::Allocations();
-        }
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(lw::bench::Allocations() - before) / static_cast<double>(frames);
+    lw::bench::RunShuttleFrames(
+        state, *run.engine, [car] { return car->transform.position().x; }, -12.0f, 12.0f);
     auto* crashes = car->GetComponent<lw::CrashSystem>();
     state.counters["crashes"] = crashes ? crashes->crash : -1;
     state.counters["x"] = car->transform.position().x;
@@ -108,10 +43,10 @@ BENCHMARK(BM_ParkingFrameDrivingLevel45)->Unit(benchmark::kMicrosecond);
 void BM_ParkingSceneLoad(benchmark::State& state) {
     ParkingRun run(45);
     run.engine->LoadSceneNow(2);
-    run.engine->Tick(kDt);
+    run.engine->Tick(kFrameDt);
     for (auto _ : state) {
         run.engine->LoadSceneNow(2);
-        run.engine->Tick(kDt);
+        run.engine->Tick(kFrameDt);
     }
 }
 BENCHMARK(BM_ParkingSceneLoad)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,6 @@
 // The pause menu, the in-level settings panel (the settings panel all scenes share), the not-enough-gold
 // notice, the test-drive panel, the level tutorial's hints and the loading screen.
-#include <string>
-
-#include "content/scenes/SettingsPanel.h"
+#include "content/scenes/DrivingSceneScreens.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingHud.h"
 #include "content/scenes/parking/TutorialGasWatcher.h"
@@ -11,11 +9,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/garage/TestDrive_Timer.h"
 #include "game/guidance/PointFinger.h"
-#include "game/guidance/TipsDisplayer.h"
 #include "game/guidance/Tutorial.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
 #include "game/parking/LevelController.h"
@@ -29,62 +25,39 @@ namespace {
 
 void BuildPause(ParkingHudContext& c) {
     UIController& ui = *c.ui;
-    GameObject* pause = ShadedCover(c.canvas, "pauseMenu", colors::kLevelShade);
-    ui.pauseMenu = pause;
-    Image* panel = Panel(pause, "pausePanel", at::kCenter, {0, 0}, {760, 820}, colors::kPanel);
-    GameObject* p = &panel->gameObject();
-    Text* header = Label(p, "gamePaused", "", at::kTop, {0, -90}, {700, 100}, 60, colors::kWhite,
-                         TextAlignment::MiddleCenter, true);
-    Button* resume =
-        LabelledButton(p, "resumeButton", at::kTop, {0, -240}, {560, 120}, colors::kGreen, "resume");
-    resume->onClick.Add([&ui] { ui.Resume(); });
-    Button* settings =
-        LabelledButton(p, "settingsButton", at::kTop, {0, -380}, {560, 120}, colors::kBlue, "settings");
-    settings->onClick.Add([&ui] { ui.Settings(); });
-    Button* menu =
-        LabelledButton(p, "mainMenuButton", at::kTop, {-70, -520}, {420, 120}, colors::kGrey, "mainMenu");
+    Button* menu = nullptr;
+    PauseMenu pause = BuildPauseMenu(c.canvas, "skipLevelPause", c.skipCost, [&](GameObject* p) {
+        menu = LabelledButton(p, "mainMenuButton", at::kTop, {-70, PauseMenu::kRowY}, {420, 120},
+                              colors::kGrey, "mainMenu");
+        Button* replay =
+            MakeButton(p, "restartButton", at::kTop, {210, PauseMenu::kRowY}, {120, 120}, colors::kBlue);
+        Icon(&replay->gameObject(), "icon", "park_restart", at::kCenter, {0, 0}, 76);
+        replay->onClick.Add([&ui] { ui.Restart(); });
+        ui.restartButton = &replay->gameObject();
+    });
+    ui.pauseMenu = pause.menu;
+    pause.resume->onClick.Add([&ui] { ui.Resume(); });
+    pause.settings->onClick.Add([&ui] { ui.Settings(); });
     menu->onClick.Add([&ui] { ui.MainMenu(); });
-    Button* replay = MakeButton(p, "restartButton", at::kTop, {210, -520}, {120, 120}, colors::kBlue);
-    Icon(&replay->gameObject(), "icon", "park_restart", at::kCenter, {0, 0}, 76);
-    replay->onClick.Add([&ui] { ui.Restart(); });
-    ui.restartButton = &replay->gameObject();
-    Button* skip = MakeButton(p, "skipLevelButton", at::kTop, {0, -670}, {560, 120}, colors::kOrange);
-    GameObject* so = &skip->gameObject();
-    Text* skipLabel = Label(so, "skipLevelPause", "", at::kCenter, {-70, 0}, {400, 110}, 44, colors::kWhite,
-                            TextAlignment::MiddleCenter, true);
-    Icon(so, "gemIcon", "ui_gem", at::kRight, {-160, 0}, 54);
-    Label(so, "skipCost", std::to_string(c.skipCost), at::kRight, {-68, 0}, {110, 110}, 40, colors::kWhite,
-          TextAlignment::MiddleLeft, true);
     int cost = c.skipCost;
-    skip->onClick.Add([&ui, cost] { ui.SkipLevel(cost); });
-    ui.skipLevelButton = so;
+    pause.skip->onClick.Add([&ui, cost] { ui.SkipLevel(cost); });
+    ui.skipLevelButton = &pause.skip->gameObject();
     if (c.labels) {
-        c.labels->gamePaused = header;
-        c.labels->resume = ButtonText(resume, "resume");
-        c.labels->settings = ButtonText(settings, "settings");
+        c.labels->gamePaused = pause.header;
+        c.labels->resume = ButtonText(pause.resume, "resume");
+        c.labels->settings = ButtonText(pause.settings, "settings");
         c.labels->mainMenu = ButtonText(menu, "mainMenu");
-        c.labels->skipLevelPause = skipLabel;
+        c.labels->skipLevelPause = pause.skipLabel;
     }
 }
 
 void BuildSettings(ParkingHudContext& c) {
     UIController& ui = *c.ui;
-    // Opened over the pause menu, which stays open beneath: the page hides it (and the level) entirely.
-    GameObject* settingsPage = Cover(c.canvas, "settingsMenu");
-    Backdrop(settingsPage, "pageBackdrop", colors::kBackdrop);
-    ui.settingsMenu = settingsPage;
     // The panel's Settings sits on the controller object, so the saved choices apply when the level starts.
-    SettingsPanel parts = BuildSettingsPanel(settingsPage, &ui.gameObject());
-    parts.backButton->onClick.Add([&ui] { ui.Settings(); });
-    if (c.labels) {
-        c.labels->controls = parts.controls;
-        c.labels->graphics = parts.graphics;
-        c.labels->sound = parts.audio;
-        c.labels->ultra = parts.ultra;
-        c.labels->high = parts.high;
-        c.labels->medium = parts.medium;
-        c.labels->low = parts.low;
-    }
+    SettingsPage settings = BuildSettingsPage(c.canvas, &ui.gameObject());
+    ui.settingsMenu = settings.page;
+    settings.parts.backButton->onClick.Add([&ui] { ui.Settings(); });
+    if (c.labels) NameSettingsLabels(*c.labels, settings.parts);
 }
 
 void BuildNotice(ParkingHudContext& c) {
@@ -177,29 +150,11 @@ void BuildTutorial(ParkingHudContext& c, TutorialGasWatcher* watcher) {
 
 void BuildLoading(ParkingHudContext& c) {
     UIController& ui = *c.ui;
-    GameObject* loading = Cover(c.canvas, "loadingScreen");
-    Backdrop(loading, "background", {0.07f, 0.10f, 0.18f, 1});
-    loading->AddComponent<CanvasGroup>();
-    GameObject* iconNode = Node(loading, "carLoadingIcon", at::kCenter, {0, 140}, {420, 210});
-    auto* icon = iconNode->AddComponent<Image>("park_car");
-    icon->type = ImageType::Filled;
-    icon->fillMethod = FillMethod::Horizontal;
-    icon->fillAmount = 0;
-    icon->color = colors::kOrange;
-    ui.carLoadingIcon = icon;
-    ui.loadingSlider =
-        Bar(loading, "loadingSlider", at::kCenter, {0, -40}, {900, 40}, colors::kOrange, "fillArea", "fill");
-    ui.loadingText = Label(loading, "loadingText", "", at::kCenter, {0, -120}, {900, 80}, 44, colors::kWhite,
-                           TextAlignment::MiddleCenter, true);
-    Text* header = Label(loading, "tipsHeader", "", at::kBottom, {0, 250}, {1200, 70}, 40, colors::kYellow,
-                         TextAlignment::MiddleCenter, true);
-    Text* tip = Label(loading, "tip", "", at::kBottom, {0, 160}, {1500, 110}, 36, colors::kWhite,
-                      TextAlignment::MiddleCenter, false);
-    auto* tips = loading->AddComponent<TipsDisplayer>();
-    tips->headerText = header;
-    tips->tipsText = tip;
-    ui.loadingScreen = loading;
-    loading->SetActive(false);
+    LoadingScreen loading = BuildLoadingScreen(c.canvas, true);
+    ui.carLoadingIcon = loading.carIcon;
+    ui.loadingSlider = loading.slider;
+    ui.loadingText = loading.text;
+    ui.loadingScreen = loading.screen;
 }
 
 }  // namespace

@@ -1,18 +1,13 @@
 // The pause menu (resume, settings, main menu, restart and, in fun mode, the paid skip), the settings panel
 // all scenes share, the first fun level's tutorial and the loading screen.
-#include <string>
-
-#include "content/scenes/SettingsPanel.h"
+#include "content/scenes/DrivingSceneScreens.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/drift/DriftUIManager.h"
-#include "game/guidance/TipsDisplayer.h"
 #include "game/guidance/Tutorial_FunMode.h"
 #include "game/localisation/LanguageElements_DriftMode.h"
 #include "game/localisation/Settings.h"
@@ -27,59 +22,40 @@ namespace {
 void BuildPause(WaterfrontBuild& b) {
     DriftUIManager& ui = *b.ui;
     FunModeController& fun = *b.fun;
-    GameObject* pause = ShadedCover(b.canvas, "pauseMenu", colors::kLevelShade);
-    ui.pauseMenu = pause;
-    Image* panel = Panel(pause, "pausePanel", at::kCenter, {0, 0}, {760, 820}, colors::kPanel);
-    GameObject* p = &panel->gameObject();
-    b.labels->gamePaused = Label(p, "gamePaused", "", at::kTop, {0, -90}, {700, 100}, 60, colors::kWhite,
-                                 TextAlignment::MiddleCenter, true);
-    Button* resume =
-        LabelledButton(p, "resumeButton", at::kTop, {0, -240}, {560, 120}, colors::kGreen, "resume");
-    resume->onClick.Add([&ui] { ui.Resume(); });
-    Button* settings =
-        LabelledButton(p, "settingsButton", at::kTop, {0, -380}, {560, 120}, colors::kBlue, "settings");
-    settings->onClick.Add([&ui] { ui.Settings(); });
-    Button* menu = LabelledButton(p, "mainMenuButton", at::kTop, {-145, -520}, {270, 120}, colors::kGrey,
-                                  "mainMenu", 38);
+    Button* menu = nullptr;
+    Button* restart = nullptr;
+    PauseMenu pause = BuildPauseMenu(b.canvas, "skipLevel", b.skipCost, [&](GameObject* p) {
+        menu = LabelledButton(p, "mainMenuButton", at::kTop, {-145, PauseMenu::kRowY}, {270, 120},
+                              colors::kGrey, "mainMenu", 38);
+        restart = LabelledButton(p, "restartButton", at::kTop, {145, PauseMenu::kRowY}, {270, 120},
+                                 colors::kBlue, "restartGO", 38);
+    });
+    ui.pauseMenu = pause.menu;
+    pause.resume->onClick.Add([&ui] { ui.Resume(); });
+    pause.settings->onClick.Add([&ui] { ui.Settings(); });
     menu->onClick.Add([&ui] { ui.MainMenu(); });
-    Button* restart =
-        LabelledButton(p, "restartButton", at::kTop, {145, -520}, {270, 120}, colors::kBlue, "restartGO", 38);
     restart->onClick.Add([&ui] { ui.Restart(); });
-    Button* skip = MakeButton(p, "skipLevelButton", at::kTop, {0, -670}, {560, 120}, colors::kOrange);
-    GameObject* so = &skip->gameObject();
-    b.labels->skipLevel = Label(so, "skipLevel", "", at::kCenter, {-70, 0}, {400, 110}, 44, colors::kWhite,
-                                TextAlignment::MiddleCenter, true);
-    Icon(so, "gemIcon", "ui_gem", at::kRight, {-160, 0}, 54);
-    Label(so, "skipCost", std::to_string(b.skipCost), at::kRight, {-68, 0}, {110, 110}, 40, colors::kWhite,
-          TextAlignment::MiddleLeft, true);
     const int cost = b.skipCost;
-    skip->onClick.Add([&fun, cost] { fun.SkipLevel(cost); });
-    fun.skipLevelButton = so;
-    b.labels->resume = ButtonText(resume, "resume");
-    b.labels->settings = ButtonText(settings, "settings");
+    pause.skip->onClick.Add([&fun, cost] { fun.SkipLevel(cost); });
+    fun.skipLevelButton = &pause.skip->gameObject();
+    b.labels->gamePaused = pause.header;
+    b.labels->skipLevel = pause.skipLabel;
+    b.labels->resume = ButtonText(pause.resume, "resume");
+    b.labels->settings = ButtonText(pause.settings, "settings");
     b.labels->mainMenu = ButtonText(menu, "mainMenu");
     b.labels->restartGO = ButtonText(restart, "restartGO");
-    pause->SetActive(false);
+    pause.menu->SetActive(false);
 }
 
 void BuildSettings(WaterfrontBuild& b) {
     DriftUIManager& ui = *b.ui;
-    // Opened over the pause menu, which stays open beneath: the page hides it (and the level) entirely.
-    GameObject* page = Cover(b.canvas, "settingsMenu");
-    Backdrop(page, "pageBackdrop", colors::kBackdrop);
-    ui.settingsMenu = page;
-    SettingsPanel parts = BuildSettingsPanel(page, b.settingsHolder, true);
-    b.settings = parts.settings;
+    SettingsPage settings = BuildSettingsPage(b.canvas, b.settingsHolder, true);
+    ui.settingsMenu = settings.page;
+    b.settings = settings.parts.settings;
     b.settings->music = b.fun->music;
-    parts.backButton->onClick.Add([&ui] { ui.Settings(); });
-    b.labels->controls = parts.controls;
-    b.labels->graphics = parts.graphics;
-    b.labels->sound = parts.audio;
-    b.labels->ultra = parts.ultra;
-    b.labels->high = parts.high;
-    b.labels->medium = parts.medium;
-    b.labels->low = parts.low;
-    page->SetActive(false);
+    settings.parts.backButton->onClick.Add([&ui] { ui.Settings(); });
+    NameSettingsLabels(*b.labels, settings.parts);
+    settings.page->SetActive(false);
 }
 
 void BuildTutorial(WaterfrontBuild& b) {
@@ -116,22 +92,10 @@ void BuildWaterfrontMenus(WaterfrontBuild& b) {
 
 void BuildWaterfrontLoading(WaterfrontBuild& b) {
     DriftUIManager& ui = *b.ui;
-    GameObject* loading = Cover(b.canvas, "loadingScreen");
-    Backdrop(loading, "background", colors::kBackdrop);
-    loading->AddComponent<CanvasGroup>();
-    ui.loadingSlider =
-        Bar(loading, "loadingSlider", at::kCenter, {0, -40}, {900, 40}, colors::kOrange, "fillArea", "fill");
-    ui.loadingText = Label(loading, "loadingText", "", at::kCenter, {0, -120}, {900, 80}, 44, colors::kWhite,
-                           TextAlignment::MiddleCenter, true);
-    Text* header = Label(loading, "tipsHeader", "", at::kBottom, {0, 250}, {1200, 70}, 40, colors::kYellow,
-                         TextAlignment::MiddleCenter, true);
-    Text* tip = Label(loading, "tip", "", at::kBottom, {0, 160}, {1500, 110}, 36, colors::kWhite,
-                      TextAlignment::MiddleCenter, false);
-    auto* tips = loading->AddComponent<TipsDisplayer>();
-    tips->headerText = header;
-    tips->tipsText = tip;
-    ui.loadingScreen = loading;
-    loading->SetActive(false);
+    LoadingScreen loading = BuildLoadingScreen(b.canvas, false);
+    ui.loadingSlider = loading.slider;
+    ui.loadingText = loading.text;
+    ui.loadingScreen = loading.screen;
 }
 
 }  // namespace lw
