@@ -27,11 +27,6 @@ void Show(Component* widget, bool on) {
     if (widget) widget->gameObject().SetActive(on);
 }
 
-float Toward(float value, float target, float step) {
-    if (std::fabs(target - value) <= step) return target;
-    return value + std::copysign(step, target - value);
-}
-
 }  // namespace
 
 DrivingControls* DrivingControls::Instance() {
@@ -47,7 +42,9 @@ void DrivingControls::OnEnable() {
 }
 
 void DrivingControls::OnDisable() {
-    keyGas_ = keySteer_ = holdTime_ = 0;
+    keyGas_ = holdTime_ = 0;
+    keySteer_.Reset();
+    padSteer_.Reset();
     output_ = DriveInput{0, 0, 0, 0, gear()};
 }
 
@@ -151,17 +148,21 @@ void DrivingControls::LateUpdate() {
 
     float sensitivity = std::max(0.1f, steerSensitivity);
     keyGas_ = gasKey ? std::min(1.0f, keyGas_ + keyGasRate * dt) : 0.0f;
-    bool returning = steerTarget == 0 || steerTarget * keySteer_ < 0;
-    keySteer_ = Toward(keySteer_, steerTarget, (returning ? keyReturnRate : keySteerRate) * sensitivity * dt);
+    keySteer_.outRate = keySteerRate * sensitivity;
+    keySteer_.returnRate = keyReturnRate * sensitivity;
+    float keySteer = keySteer_.Step(steerTarget, dt);
+    // The stick aims the steering at its deflection (scaled like the wheel's) and the ramp follows it.
+    padSteer_.outRate = keySteerRate * sensitivity;
+    padSteer_.returnRate = padReturnRate;
+    float padSteer = padSteer_.Step(gamepad.steer * sensitivity, dt);
 
     output_.gas = std::max({InputOf(gasButton), keyGas_, Clamp01(external.gas), padGas});
     output_.brake =
         std::max({InputOf(brakeButton), brakeKey ? 1.0f : 0.0f, Clamp01(external.brake), padBrake});
     output_.handbrake = std::max({InputOf(handbrakeButton), handKey ? 1.0f : 0.0f,
                                   Clamp01(external.handbrake), Clamp01(gamepad.handbrake)});
-    float padSteer = Clamp(gamepad.steer * sensitivity, -1, 1);
-    output_.steer = Clamp(TouchSteer() + keySteer_ + external.steer + padSteer, -1, 1);
-    if (steeringWheel && !steeringWheel->held()) steeringWheel->ShowSteer(Clamp(keySteer_ + padSteer, -1, 1));
+    output_.steer = Clamp(TouchSteer() + keySteer + external.steer + padSteer, -1, 1);
+    if (steeringWheel && !steeringWheel->held()) steeringWheel->ShowSteer(Clamp(keySteer + padSteer, -1, 1));
 }
 
 DriveInput DrivingControls::Read() const {

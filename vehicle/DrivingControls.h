@@ -5,13 +5,15 @@
 // Desktop keys feed the same input: arrows or WASD steer and drive (up gas, down brake), space is the
 // handbrake, R puts the gear selector in reverse, E in drive and N in neutral. Key steering ramps to full
 // lock and back over about half a second. The game controllers (the engine input's gamepad)
-// give `gamepad` each frame: the left stick steers, the right trigger is the gas, the left the brake, A the
-// handbrake, the shoulder buttons move the gear selector. A script writes `external`.
+// give `gamepad` each frame: the left stick steers (the steering follows the stick as the keys ramp, out
+// at the keys' pace and back to the centre quickly), the right trigger is the gas, the left the brake, A
+// the handbrake, the shoulder buttons move the gear selector. A script writes `external`.
 // On keys and gamepad, holding brake for a moment at a standstill in drive shifts to reverse, and then
 // the pedals swap (down drives backwards, up brakes) until holding up at a standstill shifts back to
 // drive; neutral is never left this way. Hidden controls give no input (the gear selector keeps its place).
 #include "engine/core/Component.h"
 #include "vehicle/DriveInput.h"
+#include "vehicle/SteeringRamp.h"
 #include "vehicle/VehicleSettings.h"
 
 namespace lw {
@@ -43,6 +45,7 @@ class DrivingControls : public Component {
     float keyGasRate = 4;                // key gas rises to full in 1/4 s
     float keySteerRate = 2.1f;           // key steering travel per second: full lock in about 0.5 s
     float keyReturnRate = 2.1f;          // back to the centre, or across it
+    float padReturnRate = 6;             // the stick let go: back to the centre in about 1/6 s
     float steerSensitivity = 1;          // the player's setting: scales key, wheel and tilt steering
     float holdShiftTime = 0.3f;          // brake or gas held this long at a standstill changes direction
     float standstillSpeed = 1;           // km/h
@@ -59,8 +62,9 @@ class DrivingControls : public Component {
 
     // What the player asks now.
     DriveInput Read() const;
-    // The steering that keys and gamepad give (shown on the on-screen wheel), -1..1.
-    float keySteer() const { return keySteer_; }
+    // The steering that keys give, and the gamepad's (both shown on the on-screen wheel), -1..1.
+    float keySteer() const { return keySteer_.value(); }
+    float padSteer() const { return padSteer_.value(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -77,7 +81,8 @@ class DrivingControls : public Component {
     void ReadGamepad(Input& input);
 
     DriveInput output_{0, 0, 0, 0, 1};
-    float keyGas_ = 0, keySteer_ = 0;
+    float keyGas_ = 0;
+    SteeringRamp keySteer_, padSteer_;
     float holdTime_ = 0;
     bool padShiftUp_ = false, padShiftDown_ = false;
     MobileControlType applied_ = MobileControlType::SteeringWheel;

@@ -18,6 +18,7 @@ class SteeringWheel : public Component, public PointerHandler {
     bool held() const { return held_; }
     // Turns the picture (not the input) to show steering from keys or a gamepad, -1..1; the finger wins.
     void ShowSteer(float steer) { shown_ = steer; }
+    float shownSteer() const { return shown_; }
 
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;

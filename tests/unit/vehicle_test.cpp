@@ -811,9 +811,30 @@ TEST_F(ControlsTest, TheGamepadInTheInputDrivesAndShifts) {
     pad.leftX = 0.6f;
     pad.leftShoulder = true;
     engine.input.gamepad = pad;
-    Run(0.2f);  // held: one step only
+    engine.Tick(kFrame);
+    // The steering ramps after the stick like the keys: 2.1 of lock a second, so 0.6 in about 0.3 s.
+    EXPECT_NEAR(controls->Read().steer, 2.1f * kFrame, 1e-4f);
+    Run(0.1f);
+    EXPECT_NEAR(controls->Read().steer, 2.1f * 7 * kFrame, 0.01f);
+    Run(0.3f);  // held: one step only
     EXPECT_NEAR(controls->Read().steer, 0.6f, 1e-6f);
+    EXPECT_NEAR(controls->steeringWheel->shownSteer(), 0.6f, 1e-6f);  // the on-screen wheel turns with it
     EXPECT_EQ(gearBox, 0.5f);
+    // Let go: back to the centre within 0.1 s (6 a second).
+    pad.leftX = 0;
+    pad.leftShoulder = false;
+    engine.input.gamepad = pad;
+    Run(0.1f + kFrame);
+    EXPECT_EQ(controls->Read().steer, 0.0f);
+    // The steering sensitivity scales the stick and its pace: at 0.5 the full stick steers half way, taking
+    // as long as full lock takes at 1.
+    controls->steerSensitivity = 0.5f;
+    pad.leftX = -1;
+    engine.input.gamepad = pad;
+    Run(0.25f);
+    EXPECT_GT(controls->Read().steer, -0.5f);
+    Run(0.3f);
+    EXPECT_NEAR(controls->Read().steer, -0.5f, 1e-6f);
     engine.input.gamepad = GamepadState{};
     engine.Tick(kFrame);
     EXPECT_FALSE(engine.input.gamepadDrives);
