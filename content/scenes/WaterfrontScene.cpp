@@ -10,9 +10,11 @@
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
 #include "game/drift/DriftModeController.h"
 #include "game/drift/DriftUIManager.h"
 #include "game/driving/DrivingShortcuts.h"
+#include "game/driving/HitFeedback.h"
 #include "game/garage/Mirror.h"
 #include "game/localisation/LanguageElements_DriftMode.h"
 #include "game/menus/FunModeController.h"
@@ -51,6 +53,13 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
     auto* chime = sounds->AddComponent<ParkingChime>();
     chime->funMode = b.fun;
     chime->cue = AddSoundCue(sounds, "parkingChime", "parking_chime", 0.9f, 0.7f, false);
+    // A knock in fun mode: the crash sound, a shake and a light flash (fun mode counts no crashes).
+    Image* hitFlash = ui::Backdrop(b.canvas, "hitFlash", {0.9f, 0.05f, 0.05f, 0});
+    hitFlash->raycastTarget = false;
+    auto* knocks = b.canvas->AddComponent<HitFeedback>();
+    knocks->flash = hitFlash;
+    knocks->sound = AddSoundCue(sounds, "crashSound", "crash_hit", 0.45f, 0.75f, false);
+    knocks->camera = b.drift->camera;
     // The mirror: drift mode and fun mode both drive the cars of the one holder.
     if (GameObject* menu = b.canvas->FindChild("menu")) {
         Mirror* mirror = BuildMirror(b.canvas, menu, b.ui->drivingControlsCanvas, {-354, -72});

@@ -1,6 +1,7 @@
 #include "game/shell/GameConsole.h"
 
 #include "game/drift/DriftConsole.h"
+#include "game/driving/DrivingConsole.h"
 #include "game/guidance/GuidanceConsole.h"
 #include "game/localisation/LocalisationConsole.h"
 #include "game/parking/ParkingConsole.h"
@@ -18,6 +19,7 @@ void RegisterGameConsoleCommands() {
     RegisterDriftConsoleCommands();
     RegisterGuidanceConsoleFields();
     RegisterRewardsConsoleFields();
+    RegisterDrivingConsoleFields();
 }
 
 }  // namespace lw

@@ -8,7 +8,8 @@
 //   controller            FunModeController, DriftModeController, DriftUIManager
 //   levelsParent          "Level1".."Level42": FunModeLevel; children parkingArea, spawnPoint, environment,
 //                         quay (the slab the level stands on; its open edges drop into the water)
-//   cars                  every catalogue car in garage order: ParkingSystem_FunMode, CarAltitude;
+//   cars                  every catalogue car in garage order: ParkingSystem_FunMode, CarAltitude,
+//                         HitCounter;
 //                         child mirrorCamera (the rear view, hidden)
 //   driftArea             spawnPoint (where a drift run starts, on the yard behind the quays), driftPad,
 //                         barriers, islandWest, islandEast (tyres and cones): every obstacle tagged
@@ -16,7 +17,7 @@
 //   harbour, mainCamera, sun, eventSystem, music, cinematic (the drift run's opening shot)
 //   canvas                LanguageElements_DriftMode, Tutorial_FunMode; menu (the driving screen:
 //                         drivingControlsCanvas with the pedals, gear selector and buttons; the signs;
-//                         mirrorView), Mirror on the canvas,
+//                         mirrorView), hitFlash (fun mode's knock), Mirror and HitFeedback on the canvas,
 //                         levelCompletedMenu, driftCompletedMenu (the drift results), notEnoughMoneyPanel,
 //                         pauseMenu, settingsMenu, tutorial,
 //                         loadingScreen

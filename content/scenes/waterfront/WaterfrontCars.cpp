@@ -1,6 +1,6 @@
 // The car holder: every catalogue car in garage order, hidden until a mode shows the selected one. Each
 // carries the fun-mode parking detection (switched off in a drift run), the drift run's scoring (switched
-// off in fun mode) and the fall-out reset.
+// off in fun mode), the knock counter of fun mode's crash feedback and the fall-out reset.
 #include "content/CarBodyMaterials.h"
 #include "content/CarPrefab.h"
 #include "content/scenes/MirrorParts.h"
@@ -13,6 +13,7 @@
 #include "game/drift/Collision_Drift.h"
 #include "game/drift/DriftModeController.h"
 #include "game/drift/DriftSystem.h"
+#include "game/driving/HitCounter.h"
 #include "game/guidance/Hata.h"
 #include "game/guidance/TrailerCars.h"
 #include "game/menus/FunModeController.h"
@@ -30,6 +31,8 @@ void BuildWaterfrontCars(WaterfrontBuild& b) {
         // The drift run's scoring and its collision banking; the scoring switches itself off in fun mode.
         car.root->AddComponent<DriftSystem>();
         car.root->AddComponent<Collision_Drift>();
+        // Fun mode's knocks, for the crash sound, shake and flash (no crash is counted there).
+        car.root->AddComponent<HitCounter>();
         b.mirrorCameras.push_back(AddMirrorCamera(car.root, spec));
         car.root->SetActive(false);
     }
