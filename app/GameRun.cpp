@@ -21,6 +21,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/CanvasScaler.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
 #include "game/rewards/DailyRewards.h"
@@ -173,6 +174,8 @@ int RunGame(AppOptions& options) {
         engine.app.deviceWidth = g.screenWidth;
         engine.app.deviceHeight = g.screenHeight;
         engine.app.SetResolution(g.screenWidth, g.screenHeight, true);
+        // The UI canvas takes the device screen's shape (a window sets it again from its own size).
+        CanvasScaler::SetScreen(g.screenWidth, g.screenHeight);
         if (g.offline) engine.app.internetReachability = NetworkReachability::NotReachable;
 
         RegisterScenes(engine, g);

@@ -4,8 +4,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 
 namespace lw {
+
+RectFrame RectFrame::Root() {
+    RectFrame f;
+    f.size = CanvasScaler::size();
+    f.origin = f.size * 0.5f;
+    return f;
+}
 
 Rect RectFrame::ToRect() const {
     Vec2 a = ToCanvas({-pivot.x * size.x, -pivot.y * size.y});

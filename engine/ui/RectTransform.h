@@ -1,6 +1,7 @@
 #pragma once
-// Placement of a UI element inside its parent's rectangle, on the 1920x1080 reference canvas
-// (origin bottom-left, y up). The platform scales the reference canvas to the window.
+// Placement of a UI element inside its parent's rectangle, on the canvas (origin bottom-left, y up): the
+// 1920x1080 reference, wider or taller to match the screen's shape (CanvasScaler). The platform scales
+// the canvas to the window.
 //
 // A UI element's position is its RectTransform's; the object's Transform contributes its local scale
 // (about the pivot, inherited by children) and nothing else.
@@ -10,6 +11,7 @@
 
 namespace lw {
 
+// The reference canvas; the canvas in use is CanvasScaler::size().
 constexpr float kCanvasWidth = 1920.0f;
 constexpr float kCanvasHeight = 1080.0f;
 
@@ -35,8 +37,8 @@ struct RectFrame {
     Vec2 origin{kCanvasWidth * 0.5f, kCanvasHeight * 0.5f};
     Vec2 scale{1, 1};
 
-    // The whole reference canvas (what a root canvas fills).
-    static RectFrame Root() { return {}; }
+    // The whole canvas in use (what a root canvas fills).
+    static RectFrame Root();
     // The element's rectangle on the canvas.
     Rect ToRect() const;
     // Canvas point of a point given relative to the pivot in the element's own units.
@@ -51,7 +53,7 @@ class RectTransform : public Component, public CanvasPlacement {
     Vec2 anchoredPosition{0, 0};  // pivot relative to the anchor reference point
     Vec2 sizeDelta{100, 100};     // size minus the span between the anchors
 
-    // The rectangle on the reference canvas, from the parents' RectTransforms (a root canvas fills it).
+    // The rectangle on the canvas, from the parents' RectTransforms (a root canvas fills it).
     Rect WorldRect() const;
     // Size of the own rectangle in own units (before scale).
     Vec2 rectSize() const { return Frame().size; }
@@ -62,7 +64,7 @@ class RectTransform : public Component, public CanvasPlacement {
     // Pivot relative to the parent's pivot, in the parent's units.
     Vec2 localPosition() const override;
     void SetLocalPosition(Vec2 local) override;
-    // Pivot on the reference canvas.
+    // Pivot on the canvas.
     Vec2 position() const override;
     void SetPosition(Vec2 canvasPoint) override;
     Vec2 anchored() const override { return anchoredPosition; }
@@ -75,7 +77,7 @@ class RectTransform : public Component, public CanvasPlacement {
 
     // The nearest ancestor's RectTransform, or null at a root (a root canvas or the top of the tree).
     RectTransform* parentRect() const;
-    // True for the RectTransform of a root canvas (it fills the reference canvas).
+    // True for the RectTransform of a root canvas (it fills the canvas).
     bool isCanvasRoot() const;
 
   private:

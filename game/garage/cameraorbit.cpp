@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasScaler.h"
 #include "vehicle/CarCamera.h"
 
 namespace lw {
@@ -28,8 +28,9 @@ void cameraorbit::Start() {
 void cameraorbit::Drag() {
     pressing = true;
     const Vec2 move = engine().input.pointerDelta();
-    x = move.x / kCanvasWidth * xSpeed * 0.02f * kDegreesPerScreenWidth;
-    y = y - move.y / kCanvasHeight * ySpeed * 0.02f * kMetresPerScreenHeight;
+    const Vec2 screen = CanvasScaler::size();
+    x = move.x / screen.x * xSpeed * 0.02f * kDegreesPerScreenWidth;
+    y = y - move.y / screen.y * ySpeed * 0.02f * kMetresPerScreenHeight;
     y = ClampAngle(y, yMinLimit, yMaxLimit);
     if (target) target->localRotation = target->localRotation * Quat::Yaw(x);
     if (CarCamera* follow = Follow()) follow->smoothFollowSettings.height = y;

@@ -1,25 +1,30 @@
 #!/usr/bin/env bash
-# parking_click_test.sh LOTWRIGHT CHECKER OUTDIR: runs the game's parking scene in a window, clicks the
-# pause button with real X mouse clicks until the console script sees the pause menu (the script fails on
-# a timeout), and checks the screenshot shows the menu's navy panel in the middle of the screen.
+# parking_click_test.sh LOTWRIGHT CHECKER OUTDIR [WxH]: runs the game's parking scene in a window (1280x720
+# unless WxH is given), clicks the pause button in the window's top-right corner with real X mouse clicks
+# until the console script sees the pause menu (the script fails on a timeout), and checks the screenshot
+# shows the menu's navy panel in the middle of the screen. The canvas takes the window's shape, so the
+# button sits 70 window pixels from the right edge at 720 pixels high on any width.
 set -euo pipefail
-game="$1"; checker="$2"; out="$3"
+game="$1"; checker="$2"; out="$3"; size="${4:-1280x720}"
+width="${size%x*}"
 here="$(cd "$(dirname "$0")" && pwd)"
-rm -rf "$out/data-pause" "$out/parking_pause.png"
-mkdir -p "$out/data-pause"
+rm -rf "$out/data-pause-$size" "$out/parking_pause.png"
+mkdir -p "$out/data-pause-$size"
 cd "$out"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
   set -uo pipefail
-  "$1" --data-dir "$2" --scene 2 --screen 1280x720 --script "$3" & pid=$!
+  "$1" --data-dir "$2" --scene 2 --screen "$4" --script "$3" & pid=$!
   wid=$(xdotool search --sync --onlyvisible --name Lotwright | head -1)
-  # The pause button sits in the top-right corner: canvas (1830, 1015), window (1220, 48) at 1280x720.
+  # The pause button sits in the top-right corner: 90 canvas pixels from the right edge and 72 from the
+  # top, window (W - 60, 48) at 720 pixels high.
   for i in $(seq 1 30); do
     sleep 1
     kill -0 "$pid" 2>/dev/null || break
-    xdotool mousemove --window "$wid" 1220 48 click --window "$wid" 1 2>/dev/null || true
+    xdotool mousemove --window "$wid" $(( $5 - 60 )) 48 click --window "$wid" 1 2>/dev/null || true
   done
   wait "$pid"
-' click "$game" "$out/data-pause" "$here/parking_pause.lws"
+' click "$game" "$out/data-pause-$size" "$here/parking_pause.lws" "$size" "$width"
 [ -f parking_pause.png ] || { echo "no screenshot: the pause menu never opened"; exit 1; }
-exec "$checker" parking_pause.png notblank hue 395 150 50 450 215 235 0.3 0.8
+# The navy panel: a tall box in the middle of the window.
+exec "$checker" parking_pause.png notblank hue $(( width / 2 - 245 )) 150 50 450 215 235 0.3 0.8

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/CarShape.h"
+#include "engine/ui/CanvasScaler.h"
 #include "platform/sdl/audio/AudioClips.h"
 #include "platform/sdl/audio/AudioOutput.h"
 #include "platform/sdl/render/MeshData.h"
@@ -197,6 +198,25 @@ TEST(CanvasMapping, TheReferenceCanvasFitsTheWindowCentred) {
     Vec2 back = sq.ToCanvas(sq.ToWindow({300, 200}));
     EXPECT_NEAR(back.x, 300, 1e-3f);
     EXPECT_NEAR(back.y, 200, 1e-3f);
+}
+
+TEST(CanvasMapping, ACanvasSizedForTheWindowFillsItEdgeToEdge) {
+    for (auto [w, h] : {std::pair{1680, 720}, {1024, 768}, {1000, 1000}}) {
+        SCOPED_TRACE(w);
+        CanvasScaler::SetScreen(w, h);
+        Vec2 canvas = CanvasScaler::size();
+        CanvasMapping m = CanvasMapping::For(w, h);
+        EXPECT_NEAR(m.offsetX, 0, 1e-3f);
+        EXPECT_NEAR(m.offsetY, 0, 1e-3f);
+        Vec2 topRight = m.ToWindow(canvas), bottomLeft = m.ToWindow({0, 0});
+        EXPECT_NEAR(topRight.x, static_cast<float>(w), 1e-2f);
+        EXPECT_NEAR(topRight.y, 0, 1e-2f);
+        EXPECT_NEAR(bottomLeft.y, static_cast<float>(h), 1e-2f);
+        Vec2 back = m.ToCanvas(m.ToWindow({canvas.x - 60, 150}));
+        EXPECT_NEAR(back.x, canvas.x - 60, 1e-2f);
+        EXPECT_NEAR(back.y, 150, 1e-2f);
+    }
+    CanvasScaler::Reset();
 }
 
 class CollectorTest : public ::testing::Test {

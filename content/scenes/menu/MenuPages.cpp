@@ -143,6 +143,12 @@ void BuildTopBar(MenuBuild& m) {
     GameObject* bar =
         &Panel(m.canvas, "topBar", at::kTop, {0, -60}, {1920, 120}, {0.04f, 0.06f, 0.11f, 0.85f}, "")
              ->gameObject();
+    // Across the whole top edge, however wide the screen (the wallet pills sit at its right end).
+    if (auto* rect = bar->GetComponent<RectTransform>()) {
+        rect->anchorMin = {0, 1};
+        rect->anchorMax = {1, 1};
+        rect->sizeDelta = {0, 120};
+    }
     Wallet& wallet = m.hub->wallet;
     struct Pill {
         const char* prefix;

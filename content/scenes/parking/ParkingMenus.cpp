@@ -114,20 +114,20 @@ void BuildTutorial(ParkingHudContext& c, TutorialGasWatcher* watcher) {
     GameObject* root = Cover(c.canvas, "tutorial");
     auto* tutorial = root->AddComponent<Tutorial>();
     // Step 0: give gas (a hint beside the pedals and an arrow at the gas pedal); tapping the hint moves on.
-    GameObject* pop0 = Node(root, "popUp0", at::kBottomRight, {-330, 470}, {210, 210});
+    GameObject* pop0 = Node(root, "popUp0", at::kBottomRight, {-330, 420}, {210, 210});
     auto* pop0Image = pop0->AddComponent<Image>("ui_circle");
     pop0Image->color = {0, 0, 0, 0.35f};
     Icon(pop0, "pedalIcon", "ui_pedal_gas", at::kCenter, {0, 0}, 130);
     auto* next = pop0->AddComponent<Button>();
     next->onClick.Add([tutorial] { tutorial->Step(1); });
     // The arrow belongs to the first hint: it goes when the hint goes.
-    Image* extra = Icon(pop0, "extraArrow", "ui_arrow", at::kCenter, {160, -60}, 110, colors::kYellow);
+    Image* extra = Icon(pop0, "extraArrow", "ui_arrow", at::kCenter, {210, -40}, 110, colors::kYellow);
     extra->gameObject().transform.localRotation = Quat::AxisAngle({0, 0, 1}, -kPi / 2);
     // Step 1: steer with the wheel, and use the gear selector.
-    GameObject* pop1 = Node(root, "popUp1", at::kBottomLeft, {270, 520}, {240, 120});
+    GameObject* pop1 = Node(root, "popUp1", at::kBottomLeft, {215, 440}, {240, 120});
     pop1->AddComponent<Image>("ui_round")->color = {0, 0, 0, 0.35f};
     Image* finger =
-        Icon(root, "fingerPointer", "ui_circle", at::kBottomLeft, {270, 400}, 70, {1, 1, 1, 0.8f});
+        Icon(root, "fingerPointer", "ui_circle", at::kBottomLeft, {215, 290}, 70, {1, 1, 1, 0.8f});
     Image* slider =
         Icon(root, "slider", "ui_round", at::kBottomRight, {-95, 720}, 130, {1, 0.8f, 0.2f, 0.35f});
     // A fingertip swipes up over the wheel again and again; the gear slot fills from the bottom.

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -84,7 +85,8 @@ bool UiRenderer::CoversWindow(const Item& item, Color color, int windowWidth, in
     if (color.a < 0.999f || item.angle != 0 || image.type == ImageType::Filled) return false;
     if (!image.sprite.empty()) return false;
     Rect r = item.frame.ToRect();
-    if (r.width < kCanvasWidth - 8 || r.height < kCanvasHeight - 8) return false;  // rounded corners
+    Vec2 canvas = CanvasScaler::size();
+    if (r.width < canvas.x - 8 || r.height < canvas.y - 8) return false;  // rounded corners
     Vec2 topLeft = map_.ToWindow({r.xMin(), r.yMax()});
     Vec2 bottomRight = map_.ToWindow({r.xMax(), r.yMin()});
     return topLeft.x <= 0.5f && topLeft.y <= 0.5f && bottomRight.x >= windowWidth - 0.5f &&
@@ -171,8 +173,8 @@ void UiRenderer::DrawImage(const Image& image, const Item& item, Color color) {
     // Plain panels get softly rounded corners; full-screen backdrops stay square.
     float radius = 0;
     bool plain = image.sprite.empty() || !sprite;
-    if (plain && image.type != ImageType::Filled && r.width < kCanvasWidth - 8 &&
-        r.height < kCanvasHeight - 8)
+    Vec2 canvas = CanvasScaler::size();
+    if (plain && image.type != ImageType::Filled && r.width < canvas.x - 8 && r.height < canvas.y - 8)
         radius = std::min(14.0f, 0.25f * std::min(r.width, r.height)) * s;
     if (flipV) radius = 12 * s;
 

@@ -10,6 +10,7 @@
 #include "engine/console/ConsoleHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/CanvasScaler.h"
 #include "platform/sdl/audio/AudioOutput.h"
 #include "platform/sdl/input/Gamepads.h"
 #include "platform/sdl/render/Screenshot.h"
@@ -127,6 +128,8 @@ void WindowSession::UpdateDrawableSize() {
     drawableH_ = std::max(1, drawableH_);
     int winW = 1, winH = 1;
     SDL_GetWindowSize(window_, &winW, &winH);
+    // The UI canvas takes the window's shape, so edge and corner controls sit at the window's edges.
+    CanvasScaler::SetScreen(drawableW_, drawableH_);
     // Events come in window points; drawing happens in drawable pixels (they differ on high-DPI screens).
     CanvasMapping pointMapping = CanvasMapping::For(winW, winH);
     input_.SetMapping(pointMapping, winW, winH);
