@@ -2,6 +2,7 @@
 
 #include "engine/console/ConsoleFields.h"
 #include "game/guidance/AccuracyStars.h"
+#include "game/guidance/ColorBlindTint.h"
 #include "game/guidance/GuideLines.h"
 #include "game/guidance/LevelStarsDisplay.h"
 #include "game/guidance/Meshdeactive.h"
@@ -34,6 +35,14 @@ void RegisterGuidanceConsoleFields() {
                                        [](const ParkingSensors& p) { return p.interval(); });
     ConsoleFields::Add<ParkingSensors>("ParkingSensors", "beeps",
                                        [](const ParkingSensors& p) { return p.beeps(); });
+    ConsoleFields::Add<ParkingSensors>("ParkingSensors", "sensing",
+                                       [](const ParkingSensors& p) { return p.sensing(); });
+    ConsoleFields::Add<ParkingSensors>("ParkingSensors", "frontBands",
+                                       [](const ParkingSensors& p) { return p.frontBands(); });
+    ConsoleFields::Add<ParkingSensors>("ParkingSensors", "rearBands",
+                                       [](const ParkingSensors& p) { return p.rearBands(); });
+    ConsoleFields::Add<ColorBlindTint>("ColorBlindTint", "applied",
+                                       [](const ColorBlindTint& t) { return t.applied(); });
     ConsoleFields::Add<LevelStarsDisplay>("LevelStarsDisplay", "shown",
                                           [](const LevelStarsDisplay& l) { return l.shown(); });
     ConsoleFields::Add<Meshdeactive>("Meshdeactive", "input", [](const Meshdeactive& m) { return m.input; });

@@ -15,7 +15,8 @@ constexpr float kLift = 0.03f;  // above the ground and its markings
 
 void GuideLines::LateUpdate() {
     CarController* car = gameObject().GetComponent<CarController>();
-    bool on = car && car == CarController::ActivePlayer() && SavedKeys::GuideLines.Get() != 0;
+    bool on = car && car == CarController::ActivePlayer() && SavedKeys::GuideLines.Get() != 0 &&
+              !(offInDriftRuns && SavedKeys::DriftModeSelected.Get() == 1);
     if (on) {
         reversing_ = car->gearMode() == GearMode::Reverse || car->forwardSpeed() < -0.3f;
         on = reversing_ || car->speed() < showBelowKmh;

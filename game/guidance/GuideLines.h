@@ -2,7 +2,8 @@
 // The car's guide lines: while it drives slowly or in reverse, two lines on the ground as wide as the car
 // show where its corners go with the steering as it stands, ahead from the front bumper or back from the
 // rear one. Sits on a car's root beside its CarController; the segments are children of the car, built by
-// the scene. "ShowGuideLines" 0 switches them off.
+// the scene. "ShowGuideLines" 0 switches them off; a car of the drift-and-fun scene has them off in drift
+// runs.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +19,8 @@ class GuideLines : public Component {
     float showBelowKmh = 15.0f;
     // How far along the path the lines reach (metres).
     float pathLength = 4.0f;
+    // Off while "DriftModeSelected" is 1 (set on the cars of the scene that holds both fun and drift).
+    bool offInDriftRuns = false;
     // The two lines' segments, near to far; each is a box one metre long on its z axis.
     std::vector<GameObject*> leftSegments;
     std::vector<GameObject*> rightSegments;

@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/driving/SoundCue.h"
+#include "game/guidance/ColorBlindPalette.h"
 #include "game/shell/SavedKeys.h"
 #include "vehicle/CarController.h"
 
@@ -31,6 +31,12 @@ float ParkingSensors::BeepInterval(float distance, float range, float continuous
     if (distance < continuousBelow) return 0.0f;
     float t = (distance - continuousBelow) / std::max(range - continuousBelow, 1e-3f);
     return LerpF(fastest, slowest, t);
+}
+
+int ParkingSensors::Bands(float distance, float range, float continuousBelow) {
+    if (distance >= range) return 0;
+    float t = Clamp01((distance - continuousBelow) / std::max(range - continuousBelow, 1e-3f));
+    return t > 0.5f ? 1 : (t > 0.2f ? 2 : 3);
 }
 
 float ParkingSensors::Ray(Vec3 origin, Vec3 direction) const {
@@ -63,26 +69,36 @@ float ParkingSensors::Measure(float direction) const {
     return nearest;
 }
 
-void ParkingSensors::ShowArc(MeshRenderer* arc, float distance) {
-    if (!arc) return;
-    bool near = sensing_ && distance < range;
-    if (arc->gameObject().activeSelf() != near) arc->gameObject().SetActive(near);
-    if (!near || !arc->material) return;
-    // Green far, yellow half way, red close.
-    float t = Clamp01((distance - continuousBelow) / std::max(range - continuousBelow, 1e-3f));
-    Color c = t > 0.5f ? Color{0.25f, 0.9f, 0.35f, 0.8f}
-                       : (t > 0.2f ? Color{1.0f, 0.8f, 0.1f, 0.85f} : Color{0.95f, 0.15f, 0.12f, 0.9f});
-    arc->material->color = c;
+int ParkingSensors::ShowArc(Arc& arc, float distance) {
+    const int bands = sensing_ ? Bands(distance, range, continuousBelow) : 0;
+    if (!arc.root) return bands;
+    if (arc.root->activeSelf() != (bands > 0)) arc.root->SetActive(bands > 0);
+    if (bands == 0) return bands;
+    const int count = static_cast<int>(arc.bands.size());
+    for (int i = 0; i < count; ++i) {
+        // The farthest band first: one band lit far away, all of them close by.
+        const bool lit = i < bands;
+        if (arc.bands[static_cast<size_t>(i)] && arc.bands[static_cast<size_t>(i)]->activeSelf() != lit)
+            arc.bands[static_cast<size_t>(i)]->SetActive(lit);
+    }
+    if (arc.material) {
+        const bool palette = ColorBlindPalette::On();
+        arc.material->color = bands == 1   ? (palette ? farPalette : farColor)
+                              : bands == 2 ? (palette ? midPalette : midColor)
+                                           : (palette ? nearPalette : nearColor);
+    }
+    return bands;
 }
 
 void ParkingSensors::LateUpdate() {
     CarController* car = gameObject().GetComponent<CarController>();
     sensing_ = car && car == CarController::ActivePlayer() && SavedKeys::ParkingSensors.Get() != 0 &&
-               car->speed() < showBelowKmh && Time::timeScale() > 0;
+               car->speed() < showBelowKmh && Time::timeScale() > 0 &&
+               !(offInDriftRuns && SavedKeys::DriftModeSelected.Get() == 1);
     front_ = sensing_ ? Measure(1.0f) : range;
     rear_ = sensing_ ? Measure(-1.0f) : range;
-    ShowArc(frontArc, front_);
-    ShowArc(rearArc, rear_);
+    frontBands_ = ShowArc(frontArc, front_);
+    rearBands_ = ShowArc(rearArc, rear_);
     interval_ = sensing_
                     ? BeepInterval(std::min(front_, rear_), range, continuousBelow, slowestBeep, fastestBeep)
                     : -1.0f;

@@ -109,5 +109,17 @@ TEST(SensorBeep, IntervalShrinksAsTheGapClosesAndTurnsContinuous) {
     }
 }
 
+TEST(SensorArc, BandsGrowAsTheGapCloses) {
+    struct Case {
+        float distance;
+        int bands;
+    };
+    // Range 2 m, continuous under 0.3 m: one band above 1.15 m, two down to 0.64 m, three below.
+    const Case cases[] = {{2.5f, 0},  {2.0f, 0},  {1.9999f, 1}, {1.16f, 1}, {1.14f, 2},
+                          {0.65f, 2}, {0.63f, 3}, {0.3f, 3},    {0.0f, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ParkingSensors::Bands(c.distance, 2.0f, 0.3f), c.bands) << c.distance;
+}
+
 }  // namespace
 }  // namespace lw

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # guidance_screenshots.sh LOTWRIGHT [OUTDIR]: takes the review screenshots of the driving guidance: the
-# guide lines while reversing, the completed screen with its accuracy stars and the level selection with the best stars, in a 960x540 window
+# guide lines and sensor arc while reversing, the colour-blind palette, the completed screen with its accuracy
+# stars and the level selection with the best stars, in a 960x540 window
 # under Xvfb with software GL. OUTDIR defaults to docs/screenshots of the source tree.
 set -euo pipefail
 game="$1"
@@ -8,15 +9,24 @@ here="$(cd "$(dirname "$0")" && pwd)"
 out="${2:-$here/../../docs/screenshots}"
 source "$here/review_shots.sh"
 
-# Reversing into the first bay of expert level 41: the guide lines bend into it, the rear sensor arc shows the
-# wall behind.
-shot guidance_reversing_guide_lines 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 41' \
-  'pref set int CameraView 1' 'load 2' 'frames 30' 'hold brake 1' 'place **/cars/Pipster 3.9 0.05 10.8 188' \
-  'seconds 0.5' 'gear 0' 'hold steer 0.35' 'seconds 0.6' 'hold brake 0' 'hold gas 0.25' 'seconds 1.0' 'hold gas 0' \
-  'seconds 0.3'
+# Reversing into the first bay of expert level 41, a little closer to the wall with the camera a little
+# lower: the guide lines bend into the bay and the rear sensor arc shows two of its bands for the wall behind.
+reverse_into_41=('until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 41' 'pref set int KeyHintShown 1'
+  'pref set int CameraView 1' 'pref set float CameraHeight 0.75')
+reverse_drive=('load 2' 'frames 30' 'hold brake 1' 'place **/cars/Pipster 3.9 0.05 12.6 188' 'seconds 0.5' 'gear 0'
+  'hold steer 0.35' 'seconds 0.6' 'hold brake 0' 'hold gas 0.25' 'seconds 1.0' 'hold gas 0' 'seconds 0.3')
+shot guidance_reversing_guide_lines "${reverse_into_41[@]}" "${reverse_drive[@]}"
+# The same under the colour-blind palette: "park better" yellow with dark ink, the arc in the palette's colours.
+shot guidance_color_blind_reversing "${reverse_into_41[@]}" 'pref set int ColorBlindPalette 1' "${reverse_drive[@]}"
+# Level 1 in its bay under the palette: the ready sign and the gear pop-up white with a dark gear and N, the
+# area's ready marking white.
+shot guidance_color_blind_palette 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 1' \
+  'pref set int KeyHintShown 1' 'pref set int ColorBlindPalette 1' 'pref set int CameraView 1' 'load 2' 'frames 30' \
+  'tap canvas/tutorial/popUp0' 'hold brake 1' 'place **/cars/Pipster -6 0.05 7.75 0' 'seconds 1'
 # Level 1 parked a little crooked: two of three stars over the reward.
 shot guidance_completed_stars 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 1' \
-  'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' 'hold gas 0.3' 'seconds 0.3' 'hold gas 0' 'hold brake 1' \
+  'pref set int KeyHintShown 1' 'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' 'hold gas 0.3' 'seconds 0.3' \
+  'hold gas 0' 'hold brake 1' \
   'seconds 0.5' 'place **/cars/Pipster -6 0.05 7.75 9' 'seconds 1' 'gear 0.5' \
   'until active **/levelCompletedMenu true 5' 'seconds 3'
 # The beginner levels with the best stars of the first three.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/scenes/UiKit.h"
+#include "content/scenes/parking/ParkingGuidance.h"
 #include "content/scenes/parking/ParkingHud.h"
 #include "engine/core/Animator.h"
 #include "engine/core/GameObject.h"
@@ -115,6 +116,7 @@ void BuildPlayHud(ParkingHudContext& c) {
     Label(&popUp->gameObject(), "neutralMark", "N", at::kCenter, {34, 0}, {100, 92}, 56, colors::kWhite,
           TextAlignment::MiddleCenter, true);
     popUp->gameObject().AddComponent<GearPopUp>();
+    TintSignsForPalette(ui.matchBetter, ui.slowDownSign, ui.parkingCanBeCompletedSign, &popUp->gameObject());
 
     // Development lines at the bottom edge: kept up to date for tests and tools, but drawn fully
     // transparent so the player never sees them over the driving view.

@@ -1,10 +1,12 @@
 // The car holder: every catalogue car in garage order, hidden until a mode shows the selected one. Each
 // carries the fun-mode parking detection (switched off in a drift run), the drift run's scoring (switched
-// off in fun mode), the knock counter of fun mode's crash feedback and the fall-out reset.
+// off in fun mode), the knock counter of fun mode's crash feedback, the guide lines and parking sensors
+// (off in a drift run) and the fall-out reset.
 #include "content/CarBodyMaterials.h"
 #include "content/CarPrefab.h"
 #include "content/scenes/MirrorParts.h"
 #include "content/scenes/parking/ParkingContent.h"
+#include "content/scenes/parking/ParkingGuidance.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "content/scenes/waterfront/WaterfrontContent.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +35,9 @@ void BuildWaterfrontCars(WaterfrontBuild& b) {
         car.root->AddComponent<Collision_Drift>();
         // Fun mode's knocks, for the crash sound, shake and flash (no crash is counted there).
         car.root->AddComponent<HitCounter>();
+        // Guide lines and sensors help the fun-mode parking; a drift run has none.
+        AddGuideLines(car.root, true);
+        AddParkingSensors(car.root, true);
         b.mirrorCameras.push_back(AddMirrorCamera(car.root, spec));
         car.root->SetActive(false);
     }

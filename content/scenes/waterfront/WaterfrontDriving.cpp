@@ -8,6 +8,7 @@
 #include "content/scenes/DrivingControlsStyle.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ConsoleDriveBridge.h"
+#include "content/scenes/parking/ParkingGuidance.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -116,6 +117,7 @@ void BuildWaterfrontDriving(WaterfrontBuild& b) {
     Label(&ready->gameObject(), "neutralMark", "N", at::kCenter, {40, 0}, {160, 100}, 62, colors::kWhite,
           TextAlignment::MiddleCenter, true);
     fun.parkingCanBeCompletedSign = &ready->gameObject();
+    TintSignsForPalette(fun.matchBetter, fun.slowDownSign, fun.parkingCanBeCompletedSign);
     Image* arrow = Icon(hud, "arrow", "ui_arrow", at::kBottomRight, {-250, 720}, 120, colors::kYellow);
     fun.arrow = &arrow->gameObject();
     for (GameObject* o : {fun.matchBetter, fun.slowDownSign, fun.parkingCanBeCompletedSign, fun.arrow})
