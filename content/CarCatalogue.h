@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/CarShape.h"
 #include "engine/core/TextLimits.h"
-#include "engine/render/CarShape.h"
 
 namespace lw {
 

@@ -1,6 +1,7 @@
 #include "content/CarPrefab.h"
 
 #include "content/CarBodyMaterials.h"
+#include "content/CarMeshes.h"
 #include "content/ReverseLamps.h"
 
 #include <algorithm>
@@ -104,15 +105,14 @@ CarLook BuildLook(GameObject* root, const CarSpec& spec, const MaterialPtr& body
     // The body sits a little inside the tyres, so the wheels show from the side and from behind.
     float bodyWidth = tuning.width - tuning.wheelWidth * 0.9f;
     look.body
-        ->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{bodyWidth, lowerHeight, tuning.length},
-                                     bodyMaterial)
+        ->AddComponent<MeshRenderer>(CarBodyMesh(), Vec3{bodyWidth, lowerHeight, tuning.length}, bodyMaterial)
         ->variant = code;
     // The cabin mesh paints its windows as glass itself; its roof and pillars take the body material.
     look.cabin = root->CreateChild("cabin");
     look.cabin->transform.localPosition = {0, lowerTop, cabinZ};
     look.cabin
         ->AddComponent<MeshRenderer>(
-            MeshKind::CarCabin, Vec3{bodyWidth * 0.9f, tuning.height - lowerTop, cabinLength}, bodyMaterial)
+            CarCabinMesh(), Vec3{bodyWidth * 0.9f, tuning.height - lowerTop, cabinLength}, bodyMaterial)
         ->variant = code;
 
     auto tyre = MakeMaterial({0.08f, 0.08f, 0.09f, 1});
@@ -124,7 +124,7 @@ CarLook BuildLook(GameObject* root, const CarSpec& spec, const MaterialPtr& body
         float z = (i < 2 ? 0.5f : -0.5f) * tuning.wheelbase;
         wheel->transform.localPosition = {x, tuning.wheelRadius, z};
         float d = tuning.wheelRadius * 2;
-        wheel->AddComponent<MeshRenderer>(MeshKind::Wheel, Vec3{tuning.wheelWidth, d, d}, tyre);
+        wheel->AddComponent<MeshRenderer>(WheelMesh(), Vec3{tuning.wheelWidth, d, d}, tyre);
         look.wheels[i] = wheel;
     }
     if (!lamps) return look;

@@ -1,6 +1,7 @@
 // The main menu: the controller object with the hub and its neighbours, the 3D garage stage and the menu
 // canvas with every page.
 #include "content/scenes/MenuScene.h"
+#include "content/scenes/DrivingIcons.h"
 
 #include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuAnimations.h"
@@ -47,6 +48,7 @@ void BindMenuChange(MenuBuild& m, Button* button, std::string openPrefix, std::s
 
 void BuildMenuScene(Scene& scene, const GameOptions& options) {
     RegisterMenuSprites();
+    RegisterDrivingIcons();
     MenuBuild m{scene, options, LanguageManager::Current()};
 
     // The controller object comes first in the scene, and its components are added in the start order the

@@ -1,7 +1,9 @@
 #include "content/scenes/ParkingScene.h"
 
+#include "content/CarMeshes.h"
 #include "content/CarPrefab.h"
 #include "content/scenes/DrivingCamera.h"
+#include "content/scenes/DrivingIcons.h"
 #include "content/scenes/MirrorParts.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/CameraLotBounds.h"
@@ -92,7 +94,7 @@ void BuildFreeDriveArea(Scene& scene) {
     for (int i = 0; i < 8; ++i) {
         GameObject* c = area->CreateChild("cone");
         c->transform.localPosition = {-14.0f + 4.0f * i, 0, 12};
-        c->AddComponent<MeshRenderer>(MeshKind::TrafficCone, Vec3{0.4f, 0.7f, 0.4f}, cone);
+        c->AddComponent<MeshRenderer>(TrafficConeMesh(), Vec3{0.4f, 0.7f, 0.4f}, cone);
         auto* box = c->AddComponent<BoxCollider>();
         box->size = {0.4f, 0.7f, 0.4f};
         box->center = {0, 0.35f, 0};
@@ -103,6 +105,7 @@ void BuildFreeDriveArea(Scene& scene) {
 
 void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     RegisterParkingSprites();
+    RegisterDrivingIcons();
     EnsurePersistentObjects(scene, contentDir);
     const ParkingContent& content = LoadParkingContent(contentDir);
 

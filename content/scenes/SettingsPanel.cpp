@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/scenes/DrivingIcons.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuSprites.h"
 #include "engine/core/GameObject.h"
@@ -82,6 +83,7 @@ Text* RowTitle(GameObject* panel, std::string name, std::string_view text, float
 
 SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool waterfront) {
     RegisterMenuSprites();
+    RegisterDrivingIcons();
     const Language& lang = LanguageManager::Current();
     SettingsPanel parts;
     Settings* s = holder->AddComponent<Settings>();

@@ -2,6 +2,7 @@
 
 #include "content/FunLevelRewards.h"
 #include "content/scenes/DrivingCamera.h"
+#include "content/scenes/DrivingIcons.h"
 #include "content/scenes/MirrorParts.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingHud.h"
@@ -25,6 +26,7 @@ namespace lw {
 
 void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
     RegisterParkingSprites();
+    RegisterDrivingIcons();
     EnsurePersistentObjects(scene, contentDir);
 
     WaterfrontBuild b;

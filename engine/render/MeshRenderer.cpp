@@ -14,24 +14,18 @@ const char* MeshKindName(MeshKind kind) {
             return "Sphere";
         case MeshKind::Cone:
             return "Cone";
-        case MeshKind::TrafficCone:
-            return "TrafficCone";
         case MeshKind::Plane:
             return "Plane";
         case MeshKind::Quad:
             return "Quad";
         case MeshKind::Water:
             return "Water";
-        case MeshKind::CarBody:
-            return "CarBody";
-        case MeshKind::CarCabin:
-            return "CarCabin";
-        case MeshKind::Wheel:
-            return "Wheel";
         case MeshKind::Arrow:
             return "Arrow";
         case MeshKind::Ramp:
             return "Ramp";
+        case MeshKind::Registered:
+            return "Registered";
         case MeshKind::Count:
             break;
     }

@@ -9,9 +9,8 @@
 //   "parking_completed_palette"  the colour-blind palette's completed marking (white, dark tick)
 //   "camo_green", "camo_desert", "camo_urban", "camo_blue", "camo_pink"  camouflage patterns
 //   "asphalt", "grass", "concrete", "water", "checker", "white"
-//   sprites: "ui_round" (rounded panel), "ui_circle", "ui_ring", "ui_wheel" (steering wheel),
-//            "ui_pedal_gas", "ui_pedal_brake", "ui_arrow", "ui_star", "ui_coin", "ui_gem",
-//            "ui_handbrake", "ui_mirror", "ui_pause", "ui_gear"
+//   sprites: "ui_round" (rounded panel), "ui_circle", "ui_ring", "ui_arrow", "ui_star", "ui_coin", "ui_gem",
+//            "ui_pause"
 #include <cstdint>
 #include <functional>
 #include <map>

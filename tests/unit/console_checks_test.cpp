@@ -98,7 +98,7 @@ struct ConsoleChecks : ::testing::Test {
             auto paint = MakeMaterial({1, 0, 0, 1});
             paint->mainTexture = "paint_red";
             paint->EnableKeyword("_EMISSION");
-            s.CreateObject("carBody")->AddComponent<MeshRenderer>(MeshKind::CarBody, Vec3{2, 1, 4}, paint);
+            s.CreateObject("carBody")->AddComponent<MeshRenderer>(MeshKind::Box, Vec3{2, 1, 4}, paint);
             s.CreateObject("counter")->AddComponent<Counter>();
         });
         engine.LoadSceneNow(0);

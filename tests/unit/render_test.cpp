@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/scenes/DrivingIcons.h"
 #include "engine/render/Material.h"
 #include "engine/render/QualityPreset.h"
 #include "engine/render/SkidMarks.h"
@@ -147,17 +148,32 @@ TEST(TextureLibrary, TheThreeAreaTexturesAreMadeInTheirColours) {
 
 TEST(TextureLibrary, EveryListedNameMakesAnImage) {
     TextureLibrary& lib = TextureLibrary::Shared();
-    for (const char* name :
-         {"camo_green",   "camo_desert",  "camo_urban",     "camo_blue", "camo_pink", "asphalt",   "grass",
-          "concrete",     "water",        "checker",        "white",     "ui_round",  "ui_circle", "ui_ring",
-          "ui_wheel",     "ui_pedal_gas", "ui_pedal_brake", "ui_arrow",  "ui_star",   "ui_coin",   "ui_gem",
-          "ui_handbrake", "ui_mirror",    "ui_pause",       "ui_gear"}) {
+    for (const char* name : {"camo_green", "camo_desert", "camo_urban", "camo_blue", "camo_pink", "asphalt",
+                             "grass", "concrete", "water", "checker", "white", "ui_round", "ui_circle",
+                             "ui_ring", "ui_arrow", "ui_star", "ui_coin", "ui_gem", "ui_pause"}) {
         const Bitmap* img = lib.Find(name);
         ASSERT_NE(img, nullptr) << name;
         EXPECT_GT(img->width, 0) << name;
         EXPECT_EQ(img->rgba.size(), static_cast<size_t>(img->width) * img->height * 4) << name;
     }
     EXPECT_EQ(lib.Find("no_such_image"), nullptr);
+}
+
+TEST(DrivingIcons, EachControlHasASpriteOnceRegistered) {
+    RegisterDrivingIcons();
+    TextureLibrary& lib = TextureLibrary::Shared();
+    for (const char* name :
+         {"ui_wheel", "ui_pedal_gas", "ui_pedal_brake", "ui_handbrake", "ui_mirror", "ui_gear"}) {
+        const Bitmap* img = lib.Find(name);
+        ASSERT_NE(img, nullptr) << name;
+        EXPECT_GT(img->width, 0) << name;
+        EXPECT_FALSE(img->repeat) << name;  // sprites clamp
+        // Drawn shapes, not an empty square: some pixels are covered and some are not.
+        size_t covered = 0, pixels = img->rgba.size() / 4;
+        for (size_t i = 0; i < pixels; ++i) covered += img->rgba[i * 4 + 3] > 128;
+        EXPECT_GT(covered, pixels / 10) << name;
+        EXPECT_LT(covered, pixels) << name;
+    }
 }
 
 TEST(TextureLibrary, RegisteringAgainReplacesTheImageAndRaisesItsVersion) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/CarMeshes.h"
+#include "content/scenes/DrivingIcons.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -22,11 +24,11 @@ namespace lw {
 namespace {
 
 GameObject* Mesh(Scene& scene, GameObject* parent, const char* name, MeshKind kind, Vec3 size, Vec3 pos,
-                 MaterialPtr mat, float yaw = 0) {
+                 MaterialPtr mat, float yaw = 0, MeshId shape = {}) {
     GameObject* o = scene.CreateObject(name, parent);
     o->transform.localPosition = pos;
     o->transform.localRotation = Quat::Yaw(yaw);
-    o->AddComponent<MeshRenderer>(kind, size, std::move(mat));
+    o->AddComponent<MeshRenderer>(kind, size, std::move(mat))->shape = shape;
     return o;
 }
 
@@ -41,13 +43,16 @@ GameObject* Car(Scene& scene, const char* name, Vec3 pos, float yaw, MaterialPtr
     GameObject* car = scene.CreateObject(name);
     car->transform.localPosition = pos;
     car->transform.localRotation = Quat::Yaw(yaw);
-    Mesh(scene, car, "body", MeshKind::CarBody, {1.8f, 0.72f, 4.2f}, {0, 0.32f, 0}, body);
-    Mesh(scene, car, "cabin", MeshKind::CarCabin, {1.6f, 0.62f, 2.3f}, {0, 1.0f, -0.2f}, body);
+    Mesh(scene, car, "body", MeshKind::Registered, {1.8f, 0.72f, 4.2f}, {0, 0.32f, 0}, body, 0,
+         CarBodyMesh());
+    Mesh(scene, car, "cabin", MeshKind::Registered, {1.6f, 0.62f, 2.3f}, {0, 1.0f, -0.2f}, body, 0,
+         CarCabinMesh());
     auto tyre = Paint({1, 1, 1, 1}, 0.3f);
     const Vec3 wheels[4] = {
         {-0.82f, 0.36f, 1.35f}, {0.82f, 0.36f, 1.35f}, {-0.82f, 0.36f, -1.3f}, {0.82f, 0.36f, -1.3f}};
     for (int i = 0; i < 4; ++i) {
-        GameObject* w = Mesh(scene, car, "wheel", MeshKind::Wheel, {0.3f, 0.72f, 0.72f}, wheels[i], tyre);
+        GameObject* w = Mesh(scene, car, "wheel", MeshKind::Registered, {0.3f, 0.72f, 0.72f}, wheels[i], tyre,
+                             0, WheelMesh());
         // Front wheels steer a little, so the picture shows they can.
         if (i < 2) w->transform.localRotation = Quat::Yaw(12);
     }
@@ -65,6 +70,7 @@ RectTransform* Ui(Scene& scene, GameObject*& out, GameObject* parent, const char
 }  // namespace
 
 void BuildDemoScene(Scene& scene, DemoSceneObjects& objects) {
+    RegisterDrivingIcons();
     GameObject* world = scene.CreateObject("world");
     auto* look = world->AddComponent<RenderSettings>();
     (void)look;
@@ -98,8 +104,8 @@ void BuildDemoScene(Scene& scene, DemoSceneObjects& objects) {
     Mesh(scene, nullptr, "wall", MeshKind::Box, {18, 1.2f, 0.5f}, {0, 0.6f, 20}, wall);
     auto cone = Paint({1.0f, 0.45f, 0.05f, 1}, 0.5f);
     for (int i = 0; i < 5; ++i)
-        Mesh(scene, nullptr, "cone", MeshKind::TrafficCone, {0.45f, 0.75f, 0.45f},
-             {-5.5f + i * 2.6f, 0, 17.5f}, cone);
+        Mesh(scene, nullptr, "cone", MeshKind::Registered, {0.45f, 0.75f, 0.45f},
+             {-5.5f + i * 2.6f, 0, 17.5f}, cone, 0, TrafficConeMesh());
 
     // The current parking area ahead of the car.
     auto area = Paint({1, 1, 1, 1}, 0.2f);

@@ -1,5 +1,6 @@
-// The window's CPU-side parts, without a display: meshes built in code, rich text and text direction,
-// the canvas mapping, the scene walk that feeds the renderer, and the sounds made in code.
+// The window's CPU-side parts, without a display: rich text and text direction, the canvas mapping, the
+// scene walk that feeds the renderer, and the sounds made in code. (The meshes themselves are CPU data of
+// the engine and the game, tested with the unit tests.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,11 +9,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/render/CarShape.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/ui/CanvasScaler.h"
 #include "platform/sdl/audio/AudioClips.h"
 #include "platform/sdl/audio/AudioOutput.h"
-#include "platform/sdl/render/MeshData.h"
 #include "platform/sdl/render/SceneCollector.h"
 #include "platform/sdl/ui/BidiText.h"
 #include "platform/sdl/ui/CanvasMapping.h"
@@ -20,105 +20,6 @@
 
 namespace lw {
 namespace {
-
-Vec3 P(const MeshVertex& v) {
-    return {v.px, v.py, v.pz};
-}
-Vec3 N(const MeshVertex& v) {
-    return {v.nx, v.ny, v.nz};
-}
-
-TEST(MeshData, EveryKindBuildsClosedConsistentTriangles) {
-    for (int k = 0; k < static_cast<int>(MeshKind::Count); ++k) {
-        MeshKind kind = static_cast<MeshKind>(k);
-        MeshData m = BuildMesh(kind, {2, 1, 3});
-        SCOPED_TRACE(MeshKindName(kind));
-        ASSERT_FALSE(m.vertices.empty());
-        ASSERT_EQ(m.indices.size() % 3, 0u);
-        int against = 0;
-        for (size_t t = 0; t < m.indices.size(); t += 3) {
-            for (int i = 0; i < 3; ++i) ASSERT_LT(m.indices[t + i], m.vertices.size());
-            const MeshVertex &a = m.vertices[m.indices[t]], &b = m.vertices[m.indices[t + 1]],
-                             &c = m.vertices[m.indices[t + 2]];
-            Vec3 face = Cross(P(b) - P(a), P(c) - P(a));
-            if (face.Length() < 1e-9f) continue;  // degenerate slivers at poles are harmless
-            if (Dot(face, N(a) + N(b) + N(c)) < 0) ++against;
-        }
-        // The winding follows the normals, so back-face culling keeps the outside.
-        EXPECT_EQ(against, 0);
-        for (const MeshVertex& v : m.vertices) EXPECT_NEAR(N(v).Length(), 1.0f, 1e-3f);
-    }
-}
-
-TEST(MeshData, ExtentsFollowTheSizeOfEachKind) {
-    struct Case {
-        MeshKind kind;
-        Vec3 size, min, max;
-    } cases[] = {
-        {MeshKind::Box, {2, 1, 4}, {-1, -0.5f, -2}, {1, 0.5f, 2}},
-        {MeshKind::Plane, {3, 0, 5}, {-1.5f, 0, -2.5f}, {1.5f, 0, 2.5f}},
-        {MeshKind::Cylinder, {1, 2, 1}, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
-        {MeshKind::CarBody, {1.8f, 0.7f, 4.2f}, {-0.95f, 0, -2.15f}, {0.95f, 0.75f, 2.15f}},
-        {MeshKind::Wheel, {0.3f, 0.7f, 0.7f}, {-0.2f, -0.35f, -0.35f}, {0.2f, 0.35f, 0.35f}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(MeshKindName(c.kind));
-        MeshData m = BuildMesh(c.kind, c.size);
-        EXPECT_GE(m.boundsMin.x, c.min.x - 1e-3f);
-        EXPECT_GE(m.boundsMin.y, c.min.y - 1e-3f);
-        EXPECT_GE(m.boundsMin.z, c.min.z - 1e-3f);
-        EXPECT_LE(m.boundsMax.x, c.max.x + 1e-3f);
-        EXPECT_LE(m.boundsMax.y, c.max.y + 1e-3f);
-        EXPECT_LE(m.boundsMax.z, c.max.z + 1e-3f);
-        // And it fills most of its box.
-        EXPECT_GT(m.boundsMax.z - m.boundsMin.z, (c.max.z - c.min.z) * 0.8f);
-    }
-}
-
-// Where the roof of a cabin mesh begins and ends along the car, and how high its body mesh reaches.
-struct Silhouette {
-    float roofFront = -1e9f, roofRear = 1e9f, top = 0;
-};
-Silhouette SilhouetteOf(CarStyle style, uint32_t details = 0) {
-    const Vec3 size{1.6f, 0.6f, 2.2f};
-    Silhouette s;
-    for (const MeshVertex& v : BuildMesh(MeshKind::CarCabin, size, CarShapeCode(style, details)).vertices)
-        if (v.py > size.y * 0.9f)
-            s.roofFront = std::max(s.roofFront, v.pz), s.roofRear = std::min(s.roofRear, v.pz);
-    s.top = BuildMesh(MeshKind::CarBody, {1.8f, 0.7f, 4.4f}, CarShapeCode(style, details)).boundsMax.y;
-    return s;
-}
-
-TEST(MeshData, BodyStylesGiveCarsTheirOwnSilhouettes) {
-    // A van's roof runs nearly the cabin's whole length, a coupe's is short between raked screens.
-    Silhouette van = SilhouetteOf(CarStyle::Van), coupe = SilhouetteOf(CarStyle::Coupe),
-               hatch = SilhouetteOf(CarStyle::Hatchback), sedan = SilhouetteOf(CarStyle::Sedan);
-    EXPECT_GT(van.roofFront - van.roofRear, 1.5f * (coupe.roofFront - coupe.roofRear));
-    // A hatch falls steeply at the back, a saloon slopes to its boot.
-    EXPECT_LT(hatch.roofRear, sedan.roofRear - 0.2f);
-    // The pickup's bed rails and a wing stand above the body line; a plain saloon does not.
-    EXPECT_LT(sedan.top, 0.71f);
-    EXPECT_GT(SilhouetteOf(CarStyle::Pickup).top, 0.75f);
-    EXPECT_GT(SilhouetteOf(CarStyle::Sedan, kDetailSpoiler).top, 0.75f);
-    // Every style still builds a consistent, closed-up mesh.
-    for (int i = 0; i < static_cast<int>(CarStyle::Count); ++i) {
-        SCOPED_TRACE(CarStyleName(static_cast<CarStyle>(i)));
-        for (MeshKind kind : {MeshKind::CarBody, MeshKind::CarCabin}) {
-            MeshData m = BuildMesh(kind, {1.8f, 0.7f, 4.4f}, CarShapeCode(static_cast<CarStyle>(i), 0x1f));
-            ASSERT_FALSE(m.indices.empty());
-            for (uint32_t index : m.indices) ASSERT_LT(index, m.vertices.size());
-        }
-    }
-}
-
-TEST(MeshData, APlaneShowsItsImageTopRowAtTheFarEnd) {
-    MeshData m = BuildMesh(MeshKind::Plane, {2, 0, 2});
-    for (const MeshVertex& v : m.vertices) {
-        // Image rows start at the top.
-        EXPECT_FLOAT_EQ(v.v, v.pz > 0 ? 0.0f : 1.0f);
-        EXPECT_FLOAT_EQ(v.u, v.px > 0 ? 1.0f : 0.0f);
-    }
-}
 
 TEST(RichText, TagsAreStrippedAndTheFirstColourAndBoldKept) {
     struct Case {
@@ -266,6 +167,26 @@ TEST_F(CollectorTest, WorldPlacementMatchesTheTransforms) {
     EXPECT_NEAR(f.items[0].center.y, expect.y, 1e-4f);
     EXPECT_NEAR(f.items[0].center.z, expect.z, 1e-4f);
     EXPECT_NEAR(f.items[0].radius, std::sqrt(3.0f) / 2 * 2 + 0.1f, 0.05f);  // scaled by the parent
+}
+
+TEST_F(CollectorTest, AStandingRegisteredShapeIsCulledAroundItsMiddleNotItsFoot) {
+    auto flat = [](Vec3, int) { return MeshData{}; };
+    MeshId standing = MeshLibrary::Shared().Register("test_collector_standing", flat, MeshOrigin::Standing);
+    MeshId centred = MeshLibrary::Shared().Register("test_collector_centred", flat);
+    Build([&](Scene& s) {
+        auto paint = MakeMaterial({1, 1, 1, 1});
+        s.CreateObject("standing")->AddComponent<MeshRenderer>(standing, Vec3{1, 4, 1}, paint);
+        s.CreateObject("centred")->AddComponent<MeshRenderer>(centred, Vec3{1, 4, 1}, paint);
+        s.CreateObject("ramp")->AddComponent<MeshRenderer>(MeshKind::Ramp, Vec3{1, 4, 1}, paint);
+    });
+    FrameScene f = Collect();
+    ASSERT_EQ(f.items.size(), 3u);
+    for (const DrawItem& item : f.items) {
+        SCOPED_TRACE(item.renderer->gameObject().name);
+        bool stands = item.renderer->gameObject().name != "centred";
+        EXPECT_NEAR(item.center.y, stands ? 2.0f : 0.0f, 1e-4f);
+        EXPECT_NEAR(item.radius, Vec3(1, 4, 1).Length() / 2 + 0.05f, 1e-3f);
+    }
 }
 
 TEST_F(CollectorTest, CamerasComeInDepthOrderAndTheFirstDirectionalLightIsTheSun) {

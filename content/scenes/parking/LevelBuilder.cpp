@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/CarMeshes.h"
 #include "content/CarPrefab.h"
 
 #include "content/scenes/parking/DoorMotion.h"
@@ -235,7 +236,7 @@ GameObject* BuildLevelEnvironment(GameObject* level, const LevelData& data) {
             case LevelObjectKind::Cone: {
                 GameObject* g = Place(env, "cone", o.x, o.z, o.yaw);
                 g->tag = o.tag.empty() ? "Untagged" : o.tag;
-                Mesh(g, MeshKind::TrafficCone, {o.width, o.height, o.length}, l.cone);
+                g->AddComponent<MeshRenderer>(TrafficConeMesh(), Vec3{o.width, o.height, o.length}, l.cone);
                 Box(g, {o.width, o.height, o.length}, {0, o.height * 0.5f, 0});
                 break;
             }

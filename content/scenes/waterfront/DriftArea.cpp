@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/CarMeshes.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -89,7 +90,9 @@ void Island(GameObject* parent, std::string name, Vec3 centre, const MaterialPtr
     for (int i = 0; i < 10; ++i) {
         float a = static_cast<float>(i) * kPi / 5;
         Vec3 at{9.0f * std::cos(a), 0, 9.0f * std::sin(a)};
-        Obstacle(island, "cone", MeshKind::TrafficCone, {0.45f, 0.75f, 0.45f}, cone, at);
+        Obstacle(island, "cone", MeshKind::Registered, {0.45f, 0.75f, 0.45f}, cone, at)
+            ->GetComponent<MeshRenderer>()
+            ->shape = TrafficConeMesh();
     }
 }
 

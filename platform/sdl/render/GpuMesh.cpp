@@ -51,13 +51,14 @@ MeshCache::~MeshCache() {
     for (auto& [key, mesh] : meshes_) mesh->Release();
 }
 
-const GpuMesh& MeshCache::Get(MeshKind kind, Vec3 size, int variant) {
+const GpuMesh& MeshCache::Get(MeshKind kind, Vec3 size, int variant, MeshId shape) {
     auto q = [](float f) { return static_cast<long>(std::lround(f * 1000.0f)); };
-    Key key{static_cast<int>(kind), variant, q(size.x), q(size.y), q(size.z)};
+    if (kind != MeshKind::Registered) shape = {};
+    Key key{static_cast<int>(kind), shape.value, variant, q(size.x), q(size.y), q(size.z)};
     auto it = meshes_.find(key);
     if (it != meshes_.end()) return *it->second;
     auto mesh = std::make_unique<GpuMesh>();
-    mesh->Upload(BuildMesh(kind, size, variant));
+    mesh->Upload(BuildMesh(kind, size, variant, shape));
     return *meshes_.emplace(key, std::move(mesh)).first->second;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// Meshes on the GPU, built once per (kind, variant, size) and kept for the life of the renderer.
+// Meshes on the GPU, built once per (kind, registered shape, variant, size) and kept for the life of the
+// renderer.
 #include <map>
 #include <memory>
 #include <tuple>
 
+#include "engine/render/MeshData.h"
 #include "platform/sdl/render/GlHeaders.h"
-#include "platform/sdl/render/MeshData.h"
 
 namespace lw {
 
@@ -25,11 +26,12 @@ struct GpuMesh {
 class MeshCache {
   public:
     ~MeshCache();
-    const GpuMesh& Get(MeshKind kind, Vec3 size, int variant = 0);
+    const GpuMesh& Get(MeshKind kind, Vec3 size, int variant = 0, MeshId shape = {});
+    const GpuMesh& Get(const MeshRenderer& r) { return Get(r.mesh, r.size, r.variant, r.shape); }
     size_t size() const { return meshes_.size(); }
 
   private:
-    using Key = std::tuple<int, int, long, long, long>;
+    using Key = std::tuple<int, int, int, long, long, long>;
     std::map<Key, std::unique_ptr<GpuMesh>> meshes_;
 };
 

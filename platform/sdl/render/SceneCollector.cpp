@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshLibrary.h"
 
 namespace lw {
 
@@ -17,18 +18,13 @@ void FrameScene::Clear() {
     sunForward = Vec3{0.3f, -0.8f, 0.5f}.Normalized();
 }
 
-void MeshBounds(MeshKind kind, Vec3 size, Vec3& center, float& radius) {
+void MeshBounds(const MeshRenderer& renderer, Vec3& center, float& radius) {
+    Vec3 size = renderer.size;
     center = {};
-    switch (kind) {
-        case MeshKind::CarBody:
-        case MeshKind::CarCabin:
-        case MeshKind::TrafficCone:
-        case MeshKind::Ramp:
-            center.y = size.y * 0.5f;
-            break;
-        default:
-            break;
-    }
+    bool standing = renderer.mesh == MeshKind::Ramp ||
+                    (renderer.mesh == MeshKind::Registered &&
+                     MeshLibrary::Shared().Origin(renderer.shape) == MeshOrigin::Standing);
+    if (standing) center.y = size.y * 0.5f;
     radius = size.Length() * 0.5f + 0.05f;
 }
 
@@ -58,7 +54,7 @@ void SceneCollector::Visit(const GameObject& object, const Mat4& parent, FrameSc
             item.model = mr->center == Vec3{} ? world : world * Mat4::Translation(mr->center);
             Vec3 lc;
             float r;
-            MeshBounds(mr->mesh, mr->size, lc, r);
+            MeshBounds(*mr, lc, r);
             item.center = item.model.TransformPoint(lc);
             auto axisLen = [&](int col) {
                 return std::sqrt(world.at(0, col) * world.at(0, col) + world.at(1, col) * world.at(1, col) +

@@ -40,8 +40,8 @@ struct FrameScene {
     void Clear();
 };
 
-// Local bounding sphere of a mesh kind at a size: centre and radius.
-void MeshBounds(MeshKind kind, Vec3 size, Vec3& center, float& radius);
+// Local bounding sphere of a renderer's mesh: centre and radius.
+void MeshBounds(const MeshRenderer& renderer, Vec3& center, float& radius);
 
 class SceneCollector {
   public:

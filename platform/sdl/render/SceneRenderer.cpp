@@ -225,7 +225,7 @@ void SceneRenderer::ShadowPass(const FrameScene& frame, const CameraItem& focus)
             continue;
         if (!SphereVisible(planes_, item.center, item.radius)) continue;
         glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.model.m);
-        meshes_.Get(r.mesh, r.size, r.variant).Draw();
+        meshes_.Get(r).Draw();
         ++stats_.shadowCasters;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -295,7 +295,7 @@ void SceneRenderer::DrawMesh(const DrawItem& item, bool transparentPass) {
         glDisable(GL_CULL_FACE);
     else
         glEnable(GL_CULL_FACE);
-    const GpuMesh& mesh = meshes_.Get(r.mesh, r.size, r.variant);
+    const GpuMesh& mesh = meshes_.Get(r);
     if (transparentPass && !OneSided(r.mesh)) {
         // Back faces first, then front faces, so closed see-through shapes read right.
         glCullFace(GL_FRONT);

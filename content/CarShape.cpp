@@ -1,4 +1,4 @@
-#include "engine/render/CarShape.h"
+#include "content/CarShape.h"
 
 namespace lw {
 

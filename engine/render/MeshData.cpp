@@ -1,4 +1,4 @@
-#include "platform/sdl/render/MeshData.h"
+#include "engine/render/MeshData.h"
 
 #include <algorithm>
 #include <cmath>

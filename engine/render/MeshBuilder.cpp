@@ -1,8 +1,9 @@
-// Primitive shapes for MeshRenderer kinds.
+// Primitive shapes for the built-in MeshRenderer kinds.
 #include <algorithm>
 #include <cmath>
 
-#include "platform/sdl/render/MeshData.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/MeshLibrary.h"
 
 namespace lw {
 
@@ -229,7 +230,8 @@ MeshData BuildRamp(Vec3 s) {
 
 }  // namespace
 
-MeshData BuildMesh(MeshKind kind, Vec3 s, int variant) {
+MeshData BuildMesh(MeshKind kind, Vec3 s, int variant, MeshId shape) {
+    if (kind == MeshKind::Registered) return MeshLibrary::Shared().Build(shape, s, variant);
     MeshData m;
     switch (kind) {
         case MeshKind::Box:
@@ -251,9 +253,6 @@ MeshData BuildMesh(MeshKind kind, Vec3 s, int variant) {
             m.Transform({s.x, 1, s.z}, {});
             break;
         }
-        case MeshKind::TrafficCone:
-            m = BuildTrafficCone(s);
-            break;
         case MeshKind::Plane:
             m = BuildPlane(s, 1);
             break;
@@ -263,21 +262,13 @@ MeshData BuildMesh(MeshKind kind, Vec3 s, int variant) {
         case MeshKind::Quad:
             m = BuildQuad(s);
             break;
-        case MeshKind::CarBody:
-            m = BuildCarBody(s, variant);
-            break;
-        case MeshKind::CarCabin:
-            m = BuildCarCabin(s, variant);
-            break;
-        case MeshKind::Wheel:
-            m = BuildWheel(s);
-            break;
         case MeshKind::Arrow:
             m = BuildArrow(s);
             break;
         case MeshKind::Ramp:
             m = BuildRamp(s);
             break;
+        case MeshKind::Registered:
         case MeshKind::Count:
             break;
     }

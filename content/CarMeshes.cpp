@@ -1,10 +1,12 @@
 // Car body, cabin, wheel and traffic cone, built from simple pieces with fixed paint where the part
 // never takes the material colour (tyres, glass, lamps, stripes).
+#include "content/CarMeshes.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/CarShape.h"
-#include "platform/sdl/render/MeshData.h"
+#include "content/CarShape.h"
+#include "engine/render/MeshLibrary.h"
 
 namespace lw {
 
@@ -229,6 +231,28 @@ MeshData BuildTrafficCone(Vec3 s) {
     Band(m, rt, h, 0, h, 20, {0, 0, 0, 0});
     m.OrientToNormals();
     return m;
+}
+
+MeshId CarBodyMesh() {
+    static const MeshId id = MeshLibrary::Shared().Register("CarBody", BuildCarBody, MeshOrigin::Standing);
+    return id;
+}
+
+MeshId CarCabinMesh() {
+    static const MeshId id = MeshLibrary::Shared().Register("CarCabin", BuildCarCabin, MeshOrigin::Standing);
+    return id;
+}
+
+MeshId WheelMesh() {
+    static const MeshId id =
+        MeshLibrary::Shared().Register("Wheel", [](Vec3 size, int) { return BuildWheel(size); });
+    return id;
+}
+
+MeshId TrafficConeMesh() {
+    static const MeshId id = MeshLibrary::Shared().Register(
+        "TrafficCone", [](Vec3 size, int) { return BuildTrafficCone(size); }, MeshOrigin::Standing);
+    return id;
 }
 
 }  // namespace lw

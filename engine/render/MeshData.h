@@ -1,5 +1,6 @@
 #pragma once
-// Triangle meshes built in code for each MeshKind. Pure CPU data, so the shapes can be tested without GL.
+// Triangle meshes built in code: the built-in MeshKinds and the pieces registered shapes are made from.
+// Pure CPU data, so the shapes can be tested without GL.
 #include <cstdint>
 #include <vector>
 
@@ -35,8 +36,9 @@ struct MeshData {
     void Transform(Vec3 scale, Vec3 offset);
 };
 
-// The mesh of a kind at a size (see MeshKind for what size means per kind).
-MeshData BuildMesh(MeshKind kind, Vec3 size, int variant = 0);
+// The mesh of a kind at a size (see MeshKind for what size means per kind), with its bounds. Registered
+// kinds are built by their MeshLibrary shape from `shape` and `variant`.
+MeshData BuildMesh(MeshKind kind, Vec3 size, int variant = 0, MeshId shape = {});
 
 // Pieces used by several shapes.
 MeshData BuildBox(Vec3 size, float uvPerUnit);
@@ -45,12 +47,5 @@ MeshData BuildCylinder(float radius, float height, int segments, Color paint = {
 MeshData BuildSphere(Vec3 size, int rings, int segments);
 MeshData BuildCone(float radius, float height, int segments);
 MeshData BuildPlane(Vec3 size, int cells);
-
-// Car parts (CarMeshes.cpp).
-// `code` is a CarShapeCode (engine/render/CarShape.h).
-MeshData BuildCarBody(Vec3 size, int code);
-MeshData BuildCarCabin(Vec3 size, int code);
-MeshData BuildWheel(Vec3 size);
-MeshData BuildTrafficCone(Vec3 size);
 
 }  // namespace lw

@@ -1,5 +1,6 @@
 #pragma once
-// Body styles of the car meshes. A MeshRenderer of kind CarBody or CarCabin carries one in its `variant`,
+// Body styles of the car meshes. A MeshRenderer of the car body or cabin shape (content/CarMeshes.h) carries
+// one in its `variant`,
 // together with a few detail marks, so cars of one size can still be told apart by their shape.
 #include <cstdint>
 
