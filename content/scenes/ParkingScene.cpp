@@ -154,6 +154,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     hud.skipCost = kSkipLevelCost;
     BuildPlayHud(hud);
     BuildDrivingControls(hud);
+    BuildGearPopUp(hud);
     BuildOutcomeScreens(hud);
     BuildParkingGuidance(hud);
     BuildTopPanel(hud);

@@ -90,10 +90,12 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     parts.settings = s;
 
     ui::Backdrop(page, "backdrop", ui::colors::kShade);
-    parts.header = ui::Label(page, "settingsHeader", lang.settings, ui::at::kTop, {0, -190}, {900, 110}, 72,
+    // The header stands clear above the panel (taller scripts too), and the panel keeps a margin under
+    // its last row.
+    parts.header = ui::Label(page, "settingsHeader", lang.settings, ui::at::kTop, {0, -164}, {900, 110}, 72,
                              ui::colors::kWhite, TextAlignment::MiddleCenter, true);
     GameObject* panel =
-        &ui::Panel(page, "panel", ui::at::kCenter, {0, -70}, {1500, 780}, ui::colors::kPanel)->gameObject();
+        &ui::Panel(page, "panel", ui::at::kCenter, {0, -80}, {1500, 800}, ui::colors::kPanel)->gameObject();
 
     // Controls: three pictures.
     parts.controls = RowTitle(panel, "controls", lang.controls, -80);

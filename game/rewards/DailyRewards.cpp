@@ -86,11 +86,15 @@ void DailyRewards::DateCheck() {
 void DailyRewards::OnDate(const HttpResponse& answer) {
     const std::optional<CivilDate> today = DateFromClockAnswer(answer);
     if (!today) {
-        // Nothing opens; the next press of the daily-rewards button asks again.
+        // Nothing opens; the next press of the daily-rewards button asks again. A press the player made
+        // (not the check when the menu opens) is answered with the connection panel, so the button is
+        // never seen to do nothing.
         Log::Warning("Daily rewards: no current date from the world clock");
         Log::Info("World clock answer: " + (!answer.error.empty() ? answer.error
                                             : !answer.Ok()        ? "status " + std::to_string(answer.status)
                                                                   : std::string("no date in it")));
+        if (!firstEnter && MainMenuIsShown())
+            if (NetworkController* network = NetworkController::Instance.Get()) network->NetworkError();
         return;
     }
     date = today->Iso();

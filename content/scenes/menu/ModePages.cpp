@@ -226,10 +226,11 @@ void BuildFunModeList(MenuBuild& m) {
         const float by = 315.0f - 126.0f * static_cast<float>(slot / 7);
         Button* b = MakeButton(grid, "FunLevel " + std::to_string(n), at::kCenter, {bx, by}, {224, 110},
                                colors::kPurple);
-        Label(&b->gameObject(), "number", std::to_string(n), at::kLeft, {52, 0}, {90, 100}, 52,
+        // The number at the left, the reward at the right, both clear of the face's rounded edges.
+        Label(&b->gameObject(), "number", std::to_string(n), at::kLeft, {48, 0}, {80, 100}, 50,
               colors::kWhite, TextAlignment::MiddleCenter, true);
         Label(&b->gameObject(), "reward", "$" + FormatGrouped(FunLevelPayout(n), Culture::EnglishUS()),
-              at::kRight, {-66, 0}, {130, 100}, 30, colors::kYellow, TextAlignment::MiddleCenter, true);
+              at::kRight, {-78, 0}, {128, 100}, 27, colors::kYellow, TextAlignment::MiddleCenter, true);
         b->onClick.Add([fun, n] { fun->SelectFunLevel(n); });
         fun->levels.push_back(b);
         fun->levelRewards.push_back(FunLevelPayout(n));

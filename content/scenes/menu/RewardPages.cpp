@@ -156,19 +156,20 @@ Button* SocialButton(GameObject* page, std::string name, float y, Color color, c
     *problem = Label(o, "connectionProblem", lang.connectionProblem, at::kRight, {-300, 0}, {560, 150}, 30,
                      colors::kRed);
     (*problem)->gameObject().SetActive(false);
+    // The badges: the currency's icon at the left, the amount kept to the right end, clear of the icon.
     if (moneyBadge) {
         GameObject* money =
             &Panel(o, "money", at::kRight, {-380, 0}, {230, 90}, colors::kShade)->gameObject();
         Icon(money, "icon", "ui_coin", at::kLeft, {45, 0}, 64);
-        Label(money, "amount", "+5000", at::kRight, {-80, 0}, {150, 80}, 38, colors::kWhite,
-              TextAlignment::MiddleCenter, true);
+        Label(money, "amount", "+5000", at::kRight, {-88, 0}, {144, 80}, 38, colors::kWhite,
+              TextAlignment::MiddleRight, true);
         *moneyBadge = money;
     }
     if (goldBadge) {
         GameObject* gold = &Panel(o, "gold", at::kRight, {-130, 0}, {230, 90}, colors::kShade)->gameObject();
         Icon(gold, "icon", "ui_gem", at::kLeft, {45, 0}, 64);
-        Label(gold, "amount", "+50", at::kRight, {-80, 0}, {150, 80}, 38, colors::kWhite,
-              TextAlignment::MiddleCenter, true);
+        Label(gold, "amount", "+50", at::kRight, {-88, 0}, {144, 80}, 38, colors::kWhite,
+              TextAlignment::MiddleRight, true);
         *goldBadge = gold;
     }
     return b;

@@ -75,8 +75,10 @@ void BuildDrivingFeedback(ParkingHudContext& c) {
         warning->tick = tick;
     }
 
-    // The key hint of the first drive, low in the middle between the wheel and the pedals.
-    Image* hintPill = Panel(c.canvas, "keyHint", at::kBottom, {0, 46}, {1240, 64}, {0, 0, 0, 0.55f});
+    // The key hint of the first drive, low in the middle between the wheel and the pedals; on the driving
+    // controls, so that it goes with them when a menu or an outcome screen opens.
+    GameObject* hintParent = c.ui->drivingControlsCanvas ? c.ui->drivingControlsCanvas : c.canvas;
+    Image* hintPill = Panel(hintParent, "keyHint", at::kBottom, {0, 46}, {1240, 64}, {0, 0, 0, 0.55f});
     hintPill->raycastTarget = false;
     Text* hintText =
         Label(&hintPill->gameObject(), "keyHintText", LanguageManager::Current().keyHint, at::kCenter, {0, 0},

@@ -28,6 +28,8 @@ void BuildPlayHud(ParkingHudContext& c);
 void BuildTopPanel(ParkingHudContext& c);
 // The on-screen driving controls with the gear selector and the pause button.
 void BuildDrivingControls(ParkingHudContext& c);
+// The first levels' reminder that N finishes a parking, on the driving controls (built after them).
+void BuildGearPopUp(ParkingHudContext& c);
 // Sounds and flashes of the drive: crash, parking, countdown, reverse, coins (after the top panel, whose
 // money figure it listens to, so the flash covers the play screen).
 void BuildDrivingFeedback(ParkingHudContext& c);

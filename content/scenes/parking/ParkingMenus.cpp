@@ -160,14 +160,16 @@ void BuildLoading(ParkingHudContext& c) {
 }  // namespace
 
 void BuildMenus(ParkingHudContext& c) {
-    BuildPause(c);
-    BuildSettings(c);
-    BuildNotice(c);
-    BuildTestDrivePanel(c);
+    // The tutorial's hints first, so that the pause menu, the settings page and the notices draw over
+    // them (and take the taps) while the first level's tutorial is still up.
     TutorialGasWatcher* watcher = nullptr;
     if (c.ui->drivingControlsCanvas)
         watcher = c.ui->drivingControlsCanvas->GetComponent<TutorialGasWatcher>();
     BuildTutorial(c, watcher);
+    BuildPause(c);
+    BuildSettings(c);
+    BuildNotice(c);
+    BuildTestDrivePanel(c);
     BuildLoading(c);
 }
 

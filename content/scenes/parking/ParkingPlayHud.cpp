@@ -109,14 +109,7 @@ void BuildPlayHud(ParkingHudContext& c) {
     ui.arrow->AddComponent<GearArrowAnim>()->moveX = -215;
     ui.arrow->SetActive(false);
 
-    // In the first levels a pop-up above the gear selector recalls that N finishes a parking.
-    Image* popUp = Panel(hud, "gearPopUp", at::kBottomRight, {-335, 850}, {190, 92}, colors::kGreen);
-    popUp->raycastTarget = false;
-    Icon(&popUp->gameObject(), "gearIcon", "ui_gear", at::kLeft, {46, 0}, 64);
-    Label(&popUp->gameObject(), "neutralMark", "N", at::kCenter, {34, 0}, {100, 92}, 56, colors::kWhite,
-          TextAlignment::MiddleCenter, true);
-    popUp->gameObject().AddComponent<GearPopUp>();
-    TintSignsForPalette(ui.matchBetter, ui.slowDownSign, ui.parkingCanBeCompletedSign, &popUp->gameObject());
+    TintSignsForPalette(ui.matchBetter, ui.slowDownSign, ui.parkingCanBeCompletedSign);
 
     // Development lines at the bottom edge: kept up to date for tests and tools, but drawn fully
     // transparent so the player never sees them over the driving view.
@@ -156,6 +149,19 @@ void BuildTopPanel(ParkingHudContext& c) {
     ui.wallet.moneyLoseOrEarnText = moneyLabel;
     ui.wallet.goldLoseOrEarnText = goldLabel;
     ui.wallet.moneyTransactionAnimator = animator;
+}
+
+void BuildGearPopUp(ParkingHudContext& c) {
+    // In the first levels a pop-up beside the gear selector recalls that N finishes a parking. It belongs
+    // to the driving controls, so it goes with them when a menu or an outcome screen opens.
+    GameObject* parent = c.ui->drivingControlsCanvas ? c.ui->drivingControlsCanvas : c.canvas;
+    Image* popUp = Panel(parent, "gearPopUp", at::kBottomRight, {-335, 850}, {190, 92}, colors::kGreen);
+    popUp->raycastTarget = false;
+    Icon(&popUp->gameObject(), "gearIcon", "ui_gear", at::kLeft, {46, 0}, 64);
+    Label(&popUp->gameObject(), "neutralMark", "N", at::kCenter, {34, 0}, {100, 92}, 56, colors::kWhite,
+          TextAlignment::MiddleCenter, true);
+    popUp->gameObject().AddComponent<GearPopUp>();
+    TintSignsForPalette(nullptr, nullptr, nullptr, &popUp->gameObject());
 }
 
 }  // namespace lw

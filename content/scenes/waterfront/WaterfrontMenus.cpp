@@ -63,12 +63,13 @@ void BuildTutorial(WaterfrontBuild& b) {
     auto* tutorial = b.canvas->AddComponent<Tutorial_FunMode>();
     tutorial->tutorial = root;
     // The top row of the screen holds the buttons (pause, reset, mirror, camera) at the right: the
-    // introduction sits left of them, the reset line and the arrow under the reset button.
-    Image* box = Panel(root, "introPanel", at::kTop, {-90, -115}, {1000, 160}, colors::kShade);
+    // introduction sits left of them, the reset line and the arrow under the reset button, clear of the
+    // introduction's box.
+    Image* box = Panel(root, "introPanel", at::kTop, {-200, -115}, {880, 160}, colors::kShade);
     box->raycastTarget = false;
-    tutorial->introText = Label(&box->gameObject(), "introText", "", at::kCenter, {0, 0}, {960, 150}, 30,
+    tutorial->introText = Label(&box->gameObject(), "introText", "", at::kCenter, {0, 0}, {840, 150}, 30,
                                 colors::kWhite, TextAlignment::MiddleCenter, true);
-    tutorial->resetButtonText = Label(root, "resetButtonText", "", at::kTopRight, {-530, -190}, {520, 100},
+    tutorial->resetButtonText = Label(root, "resetButtonText", "", at::kTopRight, {-490, -200}, {440, 120},
                                       28, colors::kYellow, TextAlignment::MiddleRight, true);
     Image* arrow = Icon(root, "tutorialArrow", "ui_arrow", at::kTopRight, {-222, -190}, 84, colors::kYellow);
     arrow->gameObject().transform.localRotation = Quat::AxisAngle({0, 0, 1}, kPi / 2);
