@@ -14,6 +14,11 @@ struct CameraViewSettings {
     float closeDistance = 4.2f;  // the low close view's distance and height
     float closeHeight = 1.8f;
     float closeViewHeightRatio = 0.55f;
+    // Looking back while reversing, the close view rises to see over the car, and the chase and close
+    // views look down at the ground this far past the car, so what lies behind it fills the middle of
+    // the picture.
+    float closeRearHeight = 3.4f;
+    float rearLookPast = 4.5f;
     float viewDamping = 3;  // how fast distance and height move to another view's
     // Keeping clear of walls and cars: a sphere of this radius swept from the car out to the camera.
     float clearRadius = 0.35f;

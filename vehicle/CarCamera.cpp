@@ -88,15 +88,15 @@ void CarCamera::WantedPlacement(float& distance, float& height, float& lookRatio
             return;
         case CameraView::Close:
             distance = v.closeDistance * distanceScale;
-            height = v.closeHeight * heightScale;
-            lookRatio = v.closeViewHeightRatio;
+            height = (rear_ ? std::max(v.closeHeight, v.closeRearHeight) : v.closeHeight) * heightScale;
+            lookRatio = rear_ ? 0.0f : v.closeViewHeightRatio;
             return;
         case CameraView::Chase:
             break;
     }
     distance = s.distance * distanceScale;
     height = s.height * heightScale;
-    lookRatio = s.viewHeightRatio;
+    lookRatio = rear_ ? 0.0f : s.viewHeightRatio;
 }
 
 float CarCamera::WantedYaw() const {
@@ -199,8 +199,11 @@ void CarCamera::FollowStep(float dt) {
         fresh_ = false;
     }
     float viewStep = Clamp01(viewSettings.viewDamping * dt);
+    if (snap_) viewStep = 1;
     distance_ = LerpF(distance_, wantedDistance, viewStep);
     lookRatio_ = LerpF(lookRatio_, wantedRatio, viewStep);
+    float wantedPast = rear_ && view != CameraView::Overhead ? viewSettings.rearLookPast : 0.0f;
+    lookPast_ = LerpF(lookPast_, wantedPast, viewStep);
     yaw_ = LerpAngle(yaw_, WantedYaw(), s.rotationDamping * dt);
     height_ = LerpF(height_, at.y + wantedHeight, Clamp01(s.heightDamping * dt));
     Vec3 pos = at - Quat::Yaw(yaw_).Forward() * distance_;
@@ -210,7 +213,8 @@ void CarCamera::FollowStep(float dt) {
     transform().SetPosition(placed);
     // Pulled in, the camera looks further ahead of the car, so that the view keeps most of its direction
     // instead of dropping onto the car's roof.
-    Vec3 ahead = Quat::Yaw(yaw_).Forward() * (Flat(pos - placed).Length() * viewSettings.pullInLookAhead);
+    Vec3 ahead =
+        Quat::Yaw(yaw_).Forward() * (Flat(pos - placed).Length() * viewSettings.pullInLookAhead + lookPast_);
     LookAt(at + ahead + Vec3{0, wantedHeight * lookRatio_, 0});
 }
 

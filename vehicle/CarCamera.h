@@ -75,7 +75,8 @@ class CarCamera : public Component {
     bool fresh_ = true;  // start from the camera's own pose
     float yaw_ = 0, height_ = 0;
     float distance_ = 0, lookRatio_ = 0;
-    float pull_ = 1;  // share of the way out from the pivot the camera may go
+    float lookPast_ = 0;  // metres the look-at point lies past the car (the rear view)
+    float pull_ = 1;      // share of the way out from the pivot the camera may go
     bool rear_ = false;
     bool snap_ = false;
     float shakeLeft_ = 0, shakeLength_ = 0, shakeAmplitude_ = 0, shakeClock_ = 0;

@@ -772,6 +772,34 @@ TEST_F(DrivingTest, FollowCameraSettlesBehindAndStaysPutWhileSwitchedOff) {
     EXPECT_GT(std::fabs(std::atan2(after.x, after.z) - std::atan2(before.x, before.z)), 0.5f);
 }
 
+// Looking back while reversing, the chase and close views look down at the ground behind the car, and the
+// close view rises over the roof: the camera's line of sight meets the ground past the car's tail.
+TEST_F(DrivingTest, TheRearViewLooksAtTheGroundBehindTheCar) {
+    CarCamera* camera = nullptr;
+    Place(MidCar(), [&](Scene& s) {
+        GameObject* cam = s.CreateObject("camera");
+        cam->transform.localPosition = {0, 5, -10};
+        camera = cam->AddComponent<CarCamera>();
+        camera->rearViewInReverse = true;
+    });
+    for (CameraView view : {CameraView::Chase, CameraView::Close}) {
+        SCOPED_TRACE(static_cast<int>(view));
+        camera->view = view;
+        car->input = DriveInput{0, 1, 0, 0, 0};  // reverse, held still
+        Run(4);
+        ASSERT_TRUE(camera->rearView());
+        Vec3 eye = camera->transform().position(), look = camera->transform().forward();
+        ASSERT_LT(look.y, -0.05f);
+        Vec3 ground = eye + look * (-eye.y / look.y);
+        float past = -Dot(ground - Position(), car->transform().forward());
+        EXPECT_GT(past, 4.0f);  // behind the tail (2.2 m from the centre), with room to spare
+        EXPECT_GT(eye.y - Position().y, 3.3f);
+        car->input = DriveInput{0, 1, 0, 0, 1};  // drive: forward again
+        Run(4);
+        EXPECT_FALSE(camera->rearView());
+    }
+}
+
 TEST_F(DrivingTest, ActivePlayerCarIsTheShownOne) {
     CarPrefab other;
     Place(MidCar(), [&](Scene& s) {

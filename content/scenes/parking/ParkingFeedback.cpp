@@ -76,13 +76,14 @@ void BuildDrivingFeedback(ParkingHudContext& c) {
     }
 
     // The key hint of the first drive, low in the middle between the wheel and the pedals; on the driving
-    // controls, so that it goes with them when a menu or an outcome screen opens.
+    // controls, so that it goes with them when a menu or an outcome screen opens. Its label is one line
+    // high, so a small window shrinks the type rather than breaking the line out of the pill.
     GameObject* hintParent = c.ui->drivingControlsCanvas ? c.ui->drivingControlsCanvas : c.canvas;
     Image* hintPill = Panel(hintParent, "keyHint", at::kBottom, {0, 46}, {1240, 64}, {0, 0, 0, 0.55f});
     hintPill->raycastTarget = false;
     Text* hintText =
         Label(&hintPill->gameObject(), "keyHintText", LanguageManager::Current().keyHint, at::kCenter, {0, 0},
-              {1220, 60}, 23, colors::kWhite, TextAlignment::MiddleCenter, false);
+              {1220, 40}, 23, colors::kWhite, TextAlignment::MiddleCenter, false);
     auto* keyHint = c.canvas->AddComponent<KeyHint>();
     keyHint->hint = &hintPill->gameObject();
     keyHint->text = hintText;
