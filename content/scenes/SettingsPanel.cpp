@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/scenes/ControlChoiceScreen.h"
 #include "content/scenes/DrivingIcons.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuSprites.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/driving/DrivingSettingStepper.h"
+#include "game/guidance/ControlChoice.h"
 #include "game/guidance/GuidanceToggle.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageManager.h"
@@ -125,6 +127,11 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
         s->*c.field = b;
         x += 240;
     }
+    // The whole-screen choice of controls (the first run's), opened again from the end of the row.
+    lw::ControlChoice* choice = BuildControlChoiceScreen(*page->scene(), s, waterfront);
+    Button* again = ui::MakeButton(panel, "chooseControlsButton", ui::at::kTopLeft, {1320, -80}, {300, 110},
+                                   ui::colors::kPurple, lang.chooseControls, 28);
+    again->onClick.Add([choice] { choice->Open(); });
 
     // Graphics quality.
     parts.graphics = RowTitle(panel, "graphics", lang.graphics, -230);

@@ -26,6 +26,9 @@ class Application {
     // Network reachability (the console's "net online|offline").
     NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalArea;
 
+    // A phone or tablet (touch screen and tilt sensor, no keyboard), else a desktop; set by the platform.
+    bool handheld = false;
+
     // Device language by its English name ("English", "Turkish", ...).
     std::string systemLanguage = "English";
 

@@ -11,7 +11,9 @@ namespace lw {
 void KeyHint::Start() {
     bool first = SavedKeys::KeyHintShown.Get() == 0;
     if (first) SavedKeys::KeyHintShown.Set(1);
-    if (text) text->SetText(LanguageManager::Current().keyHint);
+    // A player who chose the gamepad at the first run reads the pad's buttons instead of the keys.
+    const Language& lang = LanguageManager::Current();
+    if (text) text->SetText(SavedKeys::DesktopControls.Get() == 2 ? lang.keyHintGamepad : lang.keyHint);
     left_ = first ? seconds : 0;
     if (hint) hint->SetActive(first);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The one-line key hint of the first drive: shown when a level starts for the first time on this install
 // ("KeyHintShown" absent), for `seconds` of real time, then hidden for good. The line is in the active
-// language.
+// language, and names the gamepad's buttons when the player chose the gamepad ("DesktopControls" 2).
 #include "engine/core/Component.h"
 
 namespace lw {

@@ -1,6 +1,9 @@
 #include "game/guidance/GuidanceConsole.h"
 
+#include "engine/console/Console.h"
 #include "engine/console/ConsoleFields.h"
+#include "engine/console/ConsoleRegistry.h"
+#include "engine/core/Engine.h"
 #include "game/guidance/AccuracyStars.h"
 #include "game/guidance/ColorBlindTint.h"
 #include "game/guidance/GuideLines.h"
@@ -13,6 +16,14 @@
 namespace lw {
 
 void RegisterGuidanceConsoleFields() {
+    // The device the game believes it runs on, for the choice of controls it offers.
+    ConsoleRegistry::AddCommand("device", "device phone|desktop",
+                                "the device counts as a phone or tablet (touch and tilt) or as a desktop",
+                                [](ConsoleArgs& a) -> ConsoleAction {
+                                    a.Count(1);
+                                    const bool phone = a.Bool("phone", "desktop");
+                                    return [phone](Console& c) { c.engine().app.handheld = phone; };
+                                });
     ConsoleFields::Add<WaterAnimation>("WaterAnimation", "offsetX",
                                        [](const WaterAnimation& w) { return w.offset.x; });
     ConsoleFields::Add<WaterAnimation>("WaterAnimation", "offsetY",

@@ -123,6 +123,15 @@ const std::vector<LanguageTextField>& LanguageTextFields() {
         {"sensorsOff", &Language::sensorsOff},
         {"paletteOn", &Language::paletteOn},
         {"paletteOff", &Language::paletteOff},
+        {"controlChoiceTitle", &Language::controlChoiceTitle},
+        {"controlChoiceNote", &Language::controlChoiceNote},
+        {"controlWheel", &Language::controlWheel},
+        {"controlButtons", &Language::controlButtons},
+        {"controlTilt", &Language::controlTilt},
+        {"controlKeyboard", &Language::controlKeyboard},
+        {"controlGamepad", &Language::controlGamepad},
+        {"chooseControls", &Language::chooseControls},
+        {"keyHintGamepad", &Language::keyHintGamepad},
     };
     return fields;
 }

@@ -139,6 +139,17 @@ struct Language {
     std::string sensorsOff = "SENSORS: OFF";
     std::string paletteOn = "COLOUR-BLIND: ON";
     std::string paletteOff = "COLOUR-BLIND: OFF";
+    // The choice of controls (first run and the settings row that opens it) and the gamepad's key hint.
+    std::string controlChoiceTitle = "HOW DO YOU WANT TO DRIVE?";
+    std::string controlChoiceNote = "You can change it any time in the settings.";
+    std::string controlWheel = "STEERING WHEEL";
+    std::string controlButtons = "BUTTONS";
+    std::string controlTilt = "TILT";
+    std::string controlKeyboard = "KEYBOARD";
+    std::string controlGamepad = "GAMEPAD";
+    std::string chooseControls = "CHOOSE CONTROLS";
+    std::string keyHintGamepad =
+        "Left stick steer  |  RT gas  |  LT brake  |  A handbrake  |  LB/RB gear  |  C camera  |  M mirror";
 };
 
 // A text field of the table, by its name in the files.

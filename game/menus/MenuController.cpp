@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "game/garage/CarSelection.h"
+#include "game/guidance/ControlChoice.h"
 #include "game/menus/MenuQuality.h"
 #include "game/menus/MenuTransition.h"
 #include "game/rewards/DailyRewards.h"
@@ -174,6 +175,15 @@ void MenuController::ExitGame() {
 
 void MenuController::ChangeScene(int sceneIndex) {
     PlayButtonClickSound("Forward");
+    // The first drive of a new install waits for the choice of controls, then goes on.
+    ControlChoice* choice = ControlChoice::Instance.Get();
+    if ((sceneIndex == 2 || sceneIndex == 3) && choice && ControlChoice::Owed()) {
+        Handle<MenuController> self(this);
+        choice->Open([self, sceneIndex] {
+            if (MenuController* hub = self.Get()) hub->loader.ChangeScene(*hub, sceneIndex);
+        });
+        return;
+    }
     loader.ChangeScene(*this, sceneIndex);
 }
 

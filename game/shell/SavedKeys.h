@@ -123,6 +123,12 @@ inline constexpr IntKey GuideLines{"ShowGuideLines", 1, R::PresenceThenValue};
 inline constexpr IntKey ParkingSensors{"ShowParkingSensors", 1, R::PresenceThenValue};
 // Not 0 = the colour-blind palette: the completed parking area shows white with a dark tick instead of green.
 inline constexpr IntKey ColorBlindPalette{"ColorBlindPalette", 0};
+// The first-run choice of controls: 0 still owed (a new install), 1 made (or the install played before it).
+inline constexpr IntKey ControlChoiceMade{"ControlChoiceMade", 0, R::PresenceThenValue};
+// The desktop device chosen there: 1 keyboard, 2 gamepad; 0 none chosen.
+inline constexpr IntKey DesktopControls{"DesktopControls", 0};
+// The top-down map of timed and expert levels, 1 shown, 0 hidden; absent means shown.
+inline constexpr IntKey ShowMap{"ShowMap", 1, R::PresenceThenValue};
 // 1 = the desktop key hint has been shown at a level start.
 inline constexpr IntKey KeyHintShown{"KeyHintShown", 0};
 // 5 ultra, 4 high, 3 medium, 2 low.

@@ -7,6 +7,7 @@
 #include "game/guidance/Tutorial_FunMode.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/menus/FunModeLevels.h"
+#include "game/shell/SavedKeys.h"
 #include "tests/unit/waterfront_scene_fixture.h"
 
 namespace lw::testing {
@@ -15,6 +16,7 @@ namespace {
 class FunMenuTest : public WaterfrontSceneTest {
   protected:
     FunModeLevels* LoadMenu() {
+        SavedKeys::ControlChoiceMade.Set(1);  // the first-run choice of controls is behind this install
         engine().LoadSceneNow(1);
         Frames(1);
         GameObject* controller = Find("MenuController");

@@ -7,6 +7,7 @@
 #include "game/garage/Mirror.h"
 #include "game/garage/TestDrive_Menu.h"
 #include "game/garage/TestDrive_Timer.h"
+#include "game/shell/SavedKeys.h"
 #include "garage_fixture.h"
 #include "parking_scene_fixture.h"
 
@@ -16,6 +17,7 @@ namespace {
 class TestDriveButton : public GarageFixture {
   protected:
     void SetUp() override {
+        SavedKeys::ControlChoiceMade.Set(1);  // the first-run choice of controls is behind this install
         StartMenu();
         OpenGarage();
         menu = TestDrive_Menu::Instance.Get();

@@ -88,7 +88,7 @@ std::vector<std::string> CapitalFields(const Language& english) {
 
 // Words that are the same in the language as in English: the native word, not a text left untranslated.
 const std::map<std::string, std::set<std::string>> kSameWord = {
-    {"GER", {"garage", "level", "levels", "ultra", "parkourMode"}},
+    {"GER", {"garage", "level", "levels", "ultra", "parkourMode", "controlGamepad"}},
     {"FRE", {"garage", "ultra", "Score"}},
     {"SPA", {"no"}},
 };

@@ -53,7 +53,10 @@ TEST(Language, HasEveryFieldInTableOrder) {
         // The key hint of the first drive and the crash toast's word.
         "keyHint", "crash",
         // The settings panel's guide line and parking sensor switches.
-        "guideLinesOn", "guideLinesOff", "sensorsOn", "sensorsOff", "paletteOn", "paletteOff"};
+        "guideLinesOn", "guideLinesOff", "sensorsOn", "sensorsOff", "paletteOn", "paletteOff",
+        // The choice of controls and the gamepad's key hint.
+        "controlChoiceTitle", "controlChoiceNote", "controlWheel", "controlButtons", "controlTilt",
+        "controlKeyboard", "controlGamepad", "chooseControls", "keyHintGamepad"};
     const std::vector<std::string_view>& names = LanguageFieldNames();
     ASSERT_EQ(names.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(names[i], expected[i]) << "field " << i;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # guidance_screenshots.sh LOTWRIGHT [OUTDIR]: takes the review screenshots of the driving guidance: the
-# guide lines and sensor arc while reversing, the colour-blind palette, the completed screen with its accuracy
-# stars and the level selection with the best stars, in a 960x540 window
-# under Xvfb with software GL. OUTDIR defaults to docs/screenshots of the source tree.
+# guide lines and sensor arc while reversing, the colour-blind palette, the choice of controls, the completed
+# screen with its accuracy stars and the level selection with the best stars, in a 960x540 window under Xvfb
+# with software GL. OUTDIR defaults to docs/screenshots of the source tree.
 set -euo pipefail
 game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -34,3 +34,9 @@ shot guidance_level_selection_stars 'until scene 1 5' 'pref set int "Level 2" 1'
   'pref set int "Level 4" 1' 'pref set int LevelStars1 3' 'pref set int LevelStars2 2' 'pref set int LevelStars3 1' \
   'load 1' 'until scene 1 5' 'seconds 0.3' 'tap **/driveButton' 'seconds 0.3' 'tap **/parkingModeButton' 'seconds 0.3' \
   'tap **/beginnerModeButton' 'seconds 0.6'
+# The first drive of a new install on a desktop: the choice of keyboard or gamepad over the level list.
+shot guidance_first_run_controls 'until scene 1 5' 'seconds 0.3' 'tap **/driveButton' 'seconds 0.3' \
+  'tap **/parkingModeButton' 'seconds 0.3' 'tap **/beginnerModeButton' 'seconds 0.3' 'tap "**/Level 1"' 'seconds 0.5'
+# The same screen on a phone, opened from the settings row after the first choice: wheel (chosen), buttons, tilt.
+shot guidance_controls_phone 'until scene 1 5' 'pref set int ControlChoiceMade 1' 'device phone' 'seconds 0.3' \
+  'tap **/settingsButton' 'seconds 0.5' 'tap **/chooseControlsButton' 'seconds 0.3'

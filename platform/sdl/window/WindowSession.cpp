@@ -97,6 +97,13 @@ bool WindowSession::Open() {
     gamepads_ = std::make_unique<Gamepads>();
     gamepads_->Open();
 
+    // Phones and tablets steer by touch or tilt; everything else is a desktop with keys and game controllers.
+#if defined(__ANDROID__) || defined(__IPHONEOS__)
+    engine_.app.handheld = true;
+#else
+    engine_.app.handheld = false;
+#endif
+
     UpdateDrawableSize();
     // The window is the device: its size is the full screen size the game measures and scales.
     engine_.app.deviceWidth = drawableW_;
