@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/scenes/DrivingIcons.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/menu/MenuSprites.h"
 #include "engine/core/GameObject.h"
@@ -78,6 +79,7 @@ struct Tile {
 
 ControlChoice* BuildControlChoiceScreen(Scene& scene, Settings* settings, bool waterfront) {
     RegisterMenuSprites();
+    RegisterDrivingIcons();
     TextureLibrary& sprites = TextureLibrary::Shared();
     if (!sprites.Has("ui_keyboard")) {
         sprites.RegisterGenerator("ui_keyboard", Keyboard);
