@@ -94,6 +94,8 @@ int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, 
     app.add_flag(
         "--verbose", options.verbose,
         "A script's narration (its \"say\" lines) also prints the full state of the objects it names");
+    app.add_flag("--startup-timeline", options.startupTimeline,
+                 "Log the steps of the start-up and their times, up to the first interactive frame");
     app.add_option("--screenshot", options.screenshot, "Window only: save the last frame as a PNG file")
         ->type_name("FILE");
 

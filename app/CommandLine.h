@@ -22,6 +22,8 @@ struct AppOptions {
     std::string screenshot;
     // "say" lines of the script also print the full state of the objects they name.
     bool verbose = false;
+    // Logs where the time went from launch to the first interactive frame ("Start-up: ..." lines).
+    bool startupTimeline = false;
     bool seedGiven = false;
     bool screenGiven = false;
     bool languageGiven = false;

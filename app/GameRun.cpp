@@ -15,6 +15,7 @@
 #include "engine/core/Culture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/core/Tween.h"
 #include "engine/net/HttpClient.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -128,6 +129,7 @@ int RunGame(AppOptions& options) {
     } else {
         store.Open(g.dataDir);  // a store that cannot use its file logs why and runs in memory
     }
+    StartupTimeline::Mark("save opened");
     Prefs::Use(&store);
     std::unique_ptr<ReplayPlayer> player;
     std::unique_ptr<ReplayRecorder> recorder;
@@ -179,6 +181,7 @@ int RunGame(AppOptions& options) {
         if (g.offline) engine.app.internetReachability = NetworkReachability::NotReachable;
 
         RegisterScenes(engine, g);
+        StartupTimeline::Mark("scenes registered");
         if (g.startScene >= engine.sceneCount()) {
             code = Fail("--scene " + std::to_string(g.startScene) + ": the game has " +
                         std::to_string(engine.sceneCount()) + " scenes (0.." +
@@ -202,10 +205,12 @@ int RunGame(AppOptions& options) {
                 code = console->exitCode();  // a bad line: nothing runs
             } else {
                 engine.LoadSceneNow(g.startScene);
+                StartupTimeline::Mark("scene " + std::to_string(g.startScene) + " built");
                 if (g.headless) {
                     HeadlessSettings settings;
                     settings.dt = g.dt;
                     settings.maxFrames = options.frames;
+                    settings.interactive = [](const Engine& e) { return !IsSplashScene(e.sceneIndex()); };
                     code = RunHeadless(engine, console.get(), settings);
                 } else {
                     code = RunWindowGame(engine, options, console.get(), http);

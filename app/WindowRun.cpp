@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/SystemLanguage.h"
+#include "content/Scenes.h"
 
 #include "engine/console/Console.h"
 #include "engine/console/ConsoleTokenizer.h"
@@ -97,6 +98,9 @@ int RunWindowGame(Engine& engine, const AppOptions& options, Console* script, Ht
     }
     w.frames = options.frames > 0 ? options.frames : 0;
     w.screenshot = options.screenshot;
+    w.programCacheDir = options.game.dataDir + "/program-cache";
+    w.interactive = [](const Engine& e) { return !IsSplashScene(e.sceneIndex()); };
+    w.driving = [](const Engine& e) { return IsDrivingScene(e.sceneIndex()); };
     w.runLine = [&typed](Engine&, const std::string& line) { return typed.Run(line); };
     // A script that has ended runs one more frame, so a screenshot it asked for last is still drawn.
     bool ending = false;

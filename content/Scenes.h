@@ -11,4 +11,7 @@ void RegisterScenes(Engine& engine, const GameOptions& options);
 // The scenes the player drives a car in (the parking scene and the harbour), whose runs are recorded.
 bool IsDrivingScene(int index);
 
+// The splash, which only loads the menu: its frames are not yet ones the player can use.
+bool IsSplashScene(int index);
+
 }  // namespace lw

@@ -80,6 +80,10 @@ if(TARGET lotwright)
               ARGS ${run} --script ${LW_SCENARIO_DIR}/nowhere.lws)
   lw_cli_test(screenshot_option_headless 2 "screenshot needs a window" ARGS ${run} --frames 1 --screenshot s.png)
   lw_cli_test(frames_without_script 0 "" ARGS ${run} --frames 3)
+  # The start-up timeline: its steps in order, up to the first frame of the menu (the splash goes by).
+  lw_cli_test(startup_timeline 0
+              "Start-up: [0-9.]+ ms \\(\\+[0-9.]+\\) save opened.*scene 0 built.*first interactive frame \\(scene 1\\).*Start-up: interactive after [0-9.]+ ms"
+              MERGED ARGS ${run} --frames 10 --startup-timeline)
   lw_cli_test(unwritable_log_file 2 "--log-file /nonexistent/dir/log.txt: cannot open"
               ARGS ${run} --frames 1 --log-file /nonexistent/dir/log.txt)
 endif()

@@ -22,4 +22,8 @@ bool IsDrivingScene(int index) {
     return index == 2 || index == 3;
 }
 
+bool IsSplashScene(int index) {
+    return index == 0;
+}
+
 }  // namespace lw

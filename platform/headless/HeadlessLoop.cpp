@@ -3,9 +3,11 @@
 #include <signal.h>
 
 #include <csignal>
+#include <string>
 
 #include "engine/console/Console.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StartupTimeline.h"
 
 namespace lw {
 
@@ -60,6 +62,9 @@ int RunHeadless(Engine& engine, Console* console, const HeadlessSettings& settin
         if (settings.maxFrames >= 0 && frames >= settings.maxFrames) break;
         engine.Tick(settings.dt);
         ++frames;
+        if (settings.interactive && !StartupTimeline::finished() && settings.interactive(engine))
+            StartupTimeline::Finish("first interactive frame (scene " + std::to_string(engine.sceneIndex()) +
+                                    ")");
         if (console) console->FrameDone();
     }
     if (g_signal != 0) {

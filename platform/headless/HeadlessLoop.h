@@ -1,6 +1,7 @@
 #pragma once
 // The headless frame loop: no window, a fixed frame step, driven by the automation console.
 #include <csignal>
+#include <functional>
 
 namespace lw {
 
@@ -12,6 +13,9 @@ struct HeadlessSettings {
     float dt = 1.0f / 60.0f;
     // Stop after this many frames (negative: no limit).
     long maxFrames = -1;
+    // True once a frame is one the player could use (past the splash): the first such frame closes the
+    // start-up timeline.
+    std::function<bool(const Engine&)> interactive;
 };
 
 // Runs frames until the console ends (script over, "quit", a failure), the game asks to quit, the frame limit

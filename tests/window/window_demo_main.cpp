@@ -1,5 +1,5 @@
 // Runs the window test scene: lw_window_demo [--frames N] [--screenshot FILE] [--width W --height H]
-// [--quality Q] [--scale F] [--until-tapped N] [--close-up] [--no-mirror] [--stats]
+// [--quality Q] [--scale F] [--until-tapped N] [--close-up] [--no-mirror] [--stats] [--program-cache DIR]
 // --until-tapped N: the screenshot is taken N frames after the test button was clicked, then the run ends
 // (or at --frames, with exit code 3 when the button was never clicked).
 #include <cstdlib>
@@ -47,6 +47,8 @@ int main(int argc, char** argv) {
             objects.closeUp = true;
         else if (a == "--stats")
             options.showStats = true;
+        else if (a == "--program-cache")
+            options.programCacheDir = next();
         else {
             std::cerr << "unknown option " << a << "\n";
             return 2;

@@ -1,5 +1,7 @@
 #include "platform/sdl/audio/AudioOutput.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +11,35 @@
 #include "engine/core/Log.h"
 
 namespace lw {
+
+namespace {
+
+int g_alsaMessages = 0;
+
+// ALSA's library prints its complaints (no card, no mixer) straight to stderr; while the device is looked
+// for they are only counted, and the outcome is said in one line of our own.
+extern "C" void CountAlsaMessage(const char*, int, const char*, int, const char*, ...) {
+    ++g_alsaMessages;
+}
+
+void QuietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!lib) lib = dlopen("libasound.so.2", RTLD_NOW);
+    if (!lib) return;  // no ALSA here: nothing to quiet
+    auto set = reinterpret_cast<SetHandler>(dlsym(lib, "snd_lib_error_set_handler"));
+    if (set) set(&CountAlsaMessage);
+}
+
+std::string AlsaNote() {
+    return g_alsaMessages > 0 ? ", " + std::to_string(g_alsaMessages) + " ALSA messages hidden" : "";
+}
+
+}  // namespace
 
 AudioOutput::~AudioOutput() {
     if (device_) SDL_CloseAudioDevice(device_);
@@ -22,8 +53,9 @@ void AudioOutput::PrepareClips() {
 
 bool AudioOutput::Open() {
     PrepareClips();
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("Audio: no sound (") + SDL_GetError() + ")");
+        Log::Info(std::string("Audio: no sound (") + SDL_GetError() + AlsaNote() + ")");
         return false;
     }
     SDL_AudioSpec want{}, have{};
@@ -35,7 +67,7 @@ bool AudioOutput::Open() {
     want.userdata = this;
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!device_) {
-        Log::Info(std::string("Audio: no sound device (") + SDL_GetError() + ")");
+        Log::Info(std::string("Audio: no sound device (") + SDL_GetError() + AlsaNote() + ")");
         return false;
     }
     SDL_PauseAudioDevice(device_, 0);

@@ -57,21 +57,63 @@ SceneRenderer::~SceneRenderer() {
     if (skidVbo_) glDeleteBuffers(1, &skidVbo_);
 }
 
+bool SceneRenderer::BuildNextProgram() {
+    switch (programsBuilt_) {
+        case 0: {
+            if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
+            const ShaderProgram& p = lit_;
+            loc_ = {p.Loc("uModel"),         p.Loc("uNormalMat"),   p.Loc("uViewProj"),
+                    p.Loc("uLightViewProj"), p.Loc("uUvTransform"), p.Loc("uColor"),
+                    p.Loc("uSpecColor"),     p.Loc("uGloss"),       p.Loc("uTex"),
+                    p.Loc("uEmission"),      p.Loc("uSunDir"),      p.Loc("uSunColor"),
+                    p.Loc("uAmbSky"),        p.Loc("uAmbGround"),   p.Loc("uEye"),
+                    p.Loc("uShadowMap"),     p.Loc("uShadowOn"),    p.Loc("uShadowStrength"),
+                    p.Loc("uShadowTexel"),   p.Loc("uShadowTaps"),  p.Loc("uFog"),
+                    p.Loc("uFogColor"),      p.Loc("uUnlit"),       p.Loc("uWater"),
+                    p.Loc("uTime"),          p.Loc("uEnvOn"),       p.Loc("uSkyTop"),
+                    p.Loc("uSkyHorizon")};
+            break;
+        }
+        case 1:
+            if (!depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
+            depthModel_ = depth_.Loc("uModel");
+            depthLightVp_ = depth_.Loc("uLightViewProj");
+            break;
+        case 2:
+            if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
+            break;
+        case 3:
+            if (!color_.Build("color", shaders::kColorVertex, shaders::kColorFragment)) return false;
+            break;
+        default:
+            return true;
+    }
+    ++programsBuilt_;
+    return true;
+}
+
+bool SceneRenderer::EnsurePrograms() {
+    if (programsFailed_) return false;
+    while (programsBuilt_ < kProgramCount)
+        if (!BuildNextProgram()) {
+            programsFailed_ = true;
+            Log::Error("Renderer: the 3D view is off (a program failed to build)");
+            return false;
+        }
+    return true;
+}
+
+void SceneRenderer::WarmUp() {
+    if (programsFailed_ || programsBuilt_ >= kProgramCount) return;
+    if (!BuildNextProgram()) {
+        programsFailed_ = true;
+        Log::Error("Renderer: the 3D view is off (a program failed to build)");
+    }
+}
+
 bool SceneRenderer::Init() {
-    if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
-    if (!depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
-    if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
-    if (!color_.Build("color", shaders::kColorVertex, shaders::kColorFragment)) return false;
-    const ShaderProgram& p = lit_;
-    loc_ = {p.Loc("uModel"),       p.Loc("uNormalMat"),      p.Loc("uViewProj"),    p.Loc("uLightViewProj"),
-            p.Loc("uUvTransform"), p.Loc("uColor"),          p.Loc("uSpecColor"),   p.Loc("uGloss"),
-            p.Loc("uTex"),         p.Loc("uEmission"),       p.Loc("uSunDir"),      p.Loc("uSunColor"),
-            p.Loc("uAmbSky"),      p.Loc("uAmbGround"),      p.Loc("uEye"),         p.Loc("uShadowMap"),
-            p.Loc("uShadowOn"),    p.Loc("uShadowStrength"), p.Loc("uShadowTexel"), p.Loc("uShadowTaps"),
-            p.Loc("uFog"),         p.Loc("uFogColor"),       p.Loc("uUnlit"),       p.Loc("uWater"),
-            p.Loc("uTime"),        p.Loc("uEnvOn"),          p.Loc("uSkyTop"),      p.Loc("uSkyHorizon")};
-    depthModel_ = depth_.Loc("uModel");
-    depthLightVp_ = depth_.Loc("uLightViewProj");
+    // The 3D programs are built when the first 3D view is drawn or in spare frames after the first
+    // screen (WarmUp), so the first frame waits only for the UI's program.
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &skidVao_);
     glGenBuffers(1, &skidVbo_);
@@ -107,6 +149,7 @@ SceneRenderer::View SceneRenderer::MakeView(const CameraItem& cam, float aspect,
 }
 
 void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info) {
+    if (!EnsurePrograms()) return;
     info_ = info;
     preset_ = QualityPresetFor(info.quality);
     stats_ = {};

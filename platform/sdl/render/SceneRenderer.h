@@ -34,7 +34,11 @@ class SceneRenderer {
   public:
     explicit SceneRenderer(TextureCache& textures) : textures_(textures) {}
     ~SceneRenderer();
+    // Makes the buffers; builds no program yet.
     bool Init();
+    // Builds one 3D program not built yet (a frame with time to spare calls it).
+    void WarmUp();
+    int programsBuilt() const { return programsBuilt_; }
     void Render(const FrameScene& frame, const RenderFrameInfo& info);
     // Copies the scene buffer onto the bound window framebuffer, scaled to its size.
     void Present(int windowWidth, int windowHeight);
@@ -57,6 +61,9 @@ class SceneRenderer {
             sunDir, sunColor, ambSky, ambGround, eye, shadowMap, shadowOn, shadowStrength, shadowTexel,
             shadowTaps, fog, fogColor, unlit, water, time, envOn, skyTop, skyHorizon;
     };
+    static constexpr int kProgramCount = 4;  // lit, depth, sky, colour
+    bool BuildNextProgram();
+    bool EnsurePrograms();
     void ShadowPass(const FrameScene& frame, const CameraItem& focus);
     void DrawView(const FrameScene& frame, const View& view);
     void SetFrameUniforms(const FrameScene& frame, const View& view);
@@ -70,6 +77,8 @@ class SceneRenderer {
     MeshCache meshes_;
     ShaderProgram lit_, depth_, sky_, color_;
     LitLocations loc_{};
+    int programsBuilt_ = 0;
+    bool programsFailed_ = false;
     GLint depthModel_ = -1, depthLightVp_ = -1;
     GLuint emptyVao_ = 0;
     GLuint skidVao_ = 0, skidVbo_ = 0;

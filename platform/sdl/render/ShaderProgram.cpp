@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/render/ProgramCache.h"
 
 namespace lw {
 
@@ -32,10 +33,21 @@ ShaderProgram::~ShaderProgram() {
 }
 
 bool ShaderProgram::Build(const char* name, const char* vs, const char* fs) {
+    if (ProgramCache::active()) {
+        program_ = glCreateProgram();
+        if (ProgramCache::Load(name, vs, fs, program_)) return true;
+        glDeleteProgram(program_);  // a refused binary is not worth building on
+        program_ = 0;
+    }
     GLuint v = Compile(GL_VERTEX_SHADER, vs, name);
     GLuint f = Compile(GL_FRAGMENT_SHADER, fs, name);
-    if (!v || !f) return false;
+    if (!v || !f) {
+        if (v) glDeleteShader(v);
+        if (f) glDeleteShader(f);
+        return false;
+    }
     program_ = glCreateProgram();
+    if (ProgramCache::active()) glProgramParameteri(program_, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glAttachShader(program_, v);
     glAttachShader(program_, f);
     glLinkProgram(program_);
@@ -51,6 +63,7 @@ bool ShaderProgram::Build(const char* name, const char* vs, const char* fs) {
         program_ = 0;
         return false;
     }
+    ProgramCache::Store(name, vs, fs, program_);
     return true;
 }
 

@@ -30,8 +30,16 @@ struct WindowOptions {
     std::function<bool(Engine&, int& exitCode)> beforeFrame;
     // Called after each Engine::Tick (the app polls its web client here, for example).
     std::function<void(Engine&)> afterTick;
+    // Folder for the linked GL programs kept between starts ("" keeps none).
+    std::string programCacheDir;
     // Prints frame-time figures to the log every few seconds.
     bool showStats = false;
+    // True once a frame is one the player can use (past the splash): the first such frame shown closes the
+    // start-up timeline.
+    std::function<bool(const Engine&)> interactive;
+    // True while the player drives. Other screens (menus) wait for a tap and are held to 30 frames a second
+    // in a player's run; driving always runs at the display's pace.
+    std::function<bool(const Engine&)> driving;
 };
 
 // Opens the window and runs the game until it quits. Returns the process exit code (0 = normal quit,

@@ -10,9 +10,11 @@
 #include "engine/console/ConsoleHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupTimeline.h"
 #include "engine/ui/CanvasScaler.h"
 #include "platform/sdl/audio/AudioOutput.h"
 #include "platform/sdl/input/Gamepads.h"
+#include "platform/sdl/render/ProgramCache.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/sdl/window/Window.h"
 
@@ -56,6 +58,7 @@ bool WindowSession::Open() {
         Log::Error("Window: " + error);
         return false;
     }
+    StartupTimeline::Mark("video started");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -82,20 +85,25 @@ bool WindowSession::Open() {
     SDL_GL_SetSwapInterval(options_.frames > 0 ? 0 : 1);
     Log::Info(std::string("Window: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) +
               " on " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    StartupTimeline::Mark("window and GL context");
+    ProgramCache::Configure(options_.programCacheDir);
 
     textures_ = std::make_unique<TextureCache>();
     scene_ = std::make_unique<SceneRenderer>(*textures_);
     batch_ = std::make_unique<UiBatch>();
     text_ = std::make_unique<TextRenderer>();
     if (!scene_->Init() || !batch_->Init()) return false;
+    StartupTimeline::Mark("UI program built");
     if (!text_->Init(kFontRegular, kFontBold)) Log::Warning("Window: texts will not be drawn (no font)");
+    StartupTimeline::Mark("fonts opened");
     ui_ = std::make_unique<UiRenderer>(*batch_, *textures_, *text_);
     ui_->renderTexture = [this](std::string_view name) { return scene_->LiveRenderTexture(name); };
 
+    // The sound device opens after the first screen the player can use is shown (see Run).
     audio_ = std::make_unique<AudioOutput>();
-    audio_->Open();
     gamepads_ = std::make_unique<Gamepads>();
     gamepads_->Open();
+    StartupTimeline::Mark("game controllers opened");
 
     // Phones and tablets steer by touch or tilt; everything else is a desktop with keys and game controllers.
 #if defined(__ANDROID__) || defined(__IPHONEOS__)
@@ -315,9 +323,9 @@ void WindowSession::WritePendingScreenshots() {
     pendingShots_.clear();
 }
 
-void WindowSession::IdleWait(Clock::time_point frameStart) const {
+void WindowSession::IdleWait(Clock::time_point frameStart, bool menu) const {
     if (options_.frames > 0) return;  // timed runs go flat out
-    double shareMs = windowHidden_ ? 100.0 : windowUnfocused_ ? 1000.0 / 30.0 : 0.0;
+    double shareMs = windowHidden_ ? 100.0 : windowUnfocused_ || menu ? 1000.0 / 30.0 : 0.0;
     double spent = Ms(frameStart, Clock::now());
     if (shareMs > spent) SDL_Delay(static_cast<Uint32>(shareMs - spent));
 }
@@ -354,8 +362,16 @@ int WindowSession::Run() {
         if (options_.afterTick) options_.afterTick(engine_);
         audio_->Update(engine_, dt);
         if (engine_.app.quitRequested()) break;
+        // The frames up to the first usable one are told step by step in the start-up timeline.
+        bool timeFrame =
+            !startupDone_ && (frame == 0 || !options_.interactive || options_.interactive(engine_));
+        std::string frameName = frame == 0 ? "first frame" : "first interactive frame";
+        if (timeFrame)
+            StartupTimeline::Mark(frameName + ": game step (scene " + std::to_string(engine_.sceneIndex()) +
+                                  ")");
         double collectMs = 0, submitMs = 0;
         RenderFrame(collectMs, submitMs);
+        if (timeFrame) StartupTimeline::Mark(frameName + ": drawn");
         ++frame;
         bool last_frame = options_.frames > 0 && frame >= options_.frames;
         if (!options_.screenshot.empty() && (last_frame || (options_.frames <= 0 && frame == 1)))
@@ -364,6 +380,18 @@ int WindowSession::Run() {
         auto swapStart = Clock::now();
         SDL_GL_SwapWindow(window_);
         auto frameEnd = Clock::now();
+        if (!startupDone_) {
+            startupDone_ = !options_.interactive || options_.interactive(engine_);
+            if (startupDone_) {
+                StartupTimeline::Finish(frameName + ": shown");
+                audio_->Open();
+            } else if (frame == 1) {
+                StartupTimeline::Mark("first frame: shown");
+            }
+        } else {
+            // Spare frames: the 3D programs the first screens did not need are built one a frame.
+            scene_->WarmUp();
+        }
         stats_.Add(Ms(frameStart, frameEnd), Ms(tickStart, tickEnd), collectMs, submitMs,
                    Ms(swapStart, frameEnd));
         if (options_.showStats && Ms(periodStart, frameEnd) > 3000) {
@@ -372,9 +400,12 @@ int WindowSession::Run() {
             periodStart = frameEnd;
         }
         if (last_frame) break;
-        IdleWait(frameStart);
+        IdleWait(frameStart, options_.driving && !options_.driving(engine_));
     }
     Log::Info("Frame stats: " + stats_.DescribeTotal());
+    if (ProgramCache::active())
+        Log::Info("Renderer: " + std::to_string(ProgramCache::loaded()) + " programs from the cache, " +
+                  std::to_string(ProgramCache::stored()) + " built and kept");
     Log::SetListener(nullptr);
     return exitCode;
 }

@@ -43,8 +43,8 @@ class WindowSession {
     void ResetTypedConsole();
     void CollectTypedOutput();
     void WritePendingScreenshots();
-    // Waits out the rest of a slowed frame while the window is hidden or unfocused.
-    void IdleWait(std::chrono::steady_clock::time_point frameStart) const;
+    // Waits out the rest of a slowed frame while the window is hidden or unfocused, or shows a menu.
+    void IdleWait(std::chrono::steady_clock::time_point frameStart, bool menu) const;
 
     Engine& engine_;
     WindowOptions options_;
@@ -73,8 +73,11 @@ class WindowSession {
     std::vector<const Scene*> scenes_;
     int lastScreenW_ = 0, lastScreenH_ = 0;
     bool fullscreen_ = false;
+    // Set once the first frame the player can use has been shown; the sound device opens then.
+    bool startupDone_ = false;
     // A window the player cannot see or is not using runs slower (the frame waits out the rest of its
-    // share): hidden or minimised 10 frames a second, unfocused 30. It starts as seen and focused.
+    // share): hidden or minimised 10 frames a second, unfocused or on a menu 30. It starts as seen and
+    // focused.
     bool windowHidden_ = false;
     bool windowUnfocused_ = false;
 };
