@@ -66,31 +66,31 @@ TEST_F(FunMenuTest, TheFirstLevelPlaysItsTypedIntroduction) {
     LoadFun(1);
     auto* tutorial = Find("canvas")->GetComponent<Tutorial_FunMode>();
     ASSERT_NE(tutorial, nullptr);
-    EXPECT_TRUE(Active("canvas/tutorial"));
-    EXPECT_FALSE(Active("canvas/tutorial/resetButtonText"));
+    EXPECT_TRUE(Active("**/drivingControlsCanvas/tutorial"));
+    EXPECT_FALSE(Active("**/drivingControlsCanvas/tutorial/resetButtonText"));
     EXPECT_EQ(tutorial->introText->text, "");
     Seconds(2.0f + 4.5f + 0.1f);
     EXPECT_EQ(tutorial->introText->text, LanguageManager::Current().introTutorial);
-    EXPECT_FALSE(Active("canvas/tutorial/resetButtonText"));
+    EXPECT_FALSE(Active("**/drivingControlsCanvas/tutorial/resetButtonText"));
     Seconds(1.5f + 0.5f);
-    EXPECT_TRUE(Active("canvas/tutorial/resetButtonText"));
-    EXPECT_FALSE(Active("canvas/tutorial/tutorialArrow"));
+    EXPECT_TRUE(Active("**/drivingControlsCanvas/tutorial/resetButtonText"));
+    EXPECT_FALSE(Active("**/drivingControlsCanvas/tutorial/tutorialArrow"));
     Seconds(0.6f);
     EXPECT_EQ(tutorial->resetButtonText->text, LanguageManager::Current().resetButtonTutorial);
-    EXPECT_TRUE(Active("canvas/tutorial/tutorialArrow"));
-    EXPECT_TRUE(Active("canvas/tutorial/resetButtonHint"));
+    EXPECT_TRUE(Active("**/drivingControlsCanvas/tutorial/tutorialArrow"));
+    EXPECT_TRUE(Active("**/drivingControlsCanvas/tutorial/resetButtonHint"));
     Seconds(4.6f);
-    EXPECT_FALSE(Active("canvas/tutorial"));
+    EXPECT_FALSE(Active("**/drivingControlsCanvas/tutorial"));
 }
 
 TEST_F(FunMenuTest, NoIntroductionOnOtherLevelsOrInADriftRun) {
     LoadFun(2);
-    EXPECT_FALSE(Active("canvas/tutorial"));
+    EXPECT_FALSE(Active("**/drivingControlsCanvas/tutorial"));
     SavedKeys::SelectedFunLevel.Set(1);
     LoadDrift();
-    EXPECT_FALSE(Active("canvas/tutorial"));
+    EXPECT_FALSE(Active("**/drivingControlsCanvas/tutorial"));
     Seconds(8);
-    EXPECT_FALSE(Active("canvas/tutorial"));
+    EXPECT_FALSE(Active("**/drivingControlsCanvas/tutorial"));
 }
 
 TEST_F(FunMenuTest, TheScenesLabelsComeFromTheActiveTable) {

@@ -23,7 +23,7 @@ shot guidance_color_blind_reversing "${reverse_into_41[@]}" 'pref set int ColorB
 shot guidance_color_blind_palette 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 1' \
   'pref set int KeyHintShown 1' 'pref set int ColorBlindPalette 1' 'pref set int CameraView 1' 'load 2' 'frames 30' \
   'tap canvas/tutorial/popUp0' 'hold brake 1' 'place **/cars/Pipster -6 0.05 7.75 0' 'seconds 1'
-# Level 1 parked a little crooked: two of three stars over the reward.
+# Level 1 parked a little crooked: two of three stars on the completed header.
 shot guidance_completed_stars 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 1' \
   'pref set int KeyHintShown 1' 'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' 'hold gas 0.3' 'seconds 0.3' \
   'hold gas 0' 'hold brake 1' \

@@ -130,10 +130,11 @@ void BuildParkingGuidance(ParkingHudContext& c) {
     accuracy->thresholds = AccuracyStarsTable();
     accuracy->filledStar = kFilledStarSprite;
     accuracy->emptyStar = kEmptyStarSprite;
-    // Three stars on the completed panel's top edge, over the reward.
-    GameObject* panel = c.ui->levelCompletedPanel ? &c.ui->levelCompletedPanel->gameObject() : nullptr;
-    if (!panel) return;
-    GameObject* row = Node(panel, "accuracyStars", at::kTop, {0, 22}, {420, 130});
+    // Three stars on the completed header's top edge, above its text (the header's bottom edge meets the
+    // panel, so stars there would cover both); they slide in with the header.
+    GameObject* header = c.ui->levelCompletedHeader ? &c.ui->levelCompletedHeader->gameObject() : nullptr;
+    if (!header) return;
+    GameObject* row = Node(header, "accuracyStars", at::kTop, {0, 4}, {420, 130});
     for (int i = 0; i < 3; ++i) {
         float size = i == 1 ? 116.0f : 92.0f;
         Image* star = Icon(row, "star" + std::to_string(i + 1), kEmptyStarSprite, at::kCenter,

@@ -59,7 +59,10 @@ void BuildSettings(WaterfrontBuild& b) {
 }
 
 void BuildTutorial(WaterfrontBuild& b) {
-    GameObject* root = Cover(b.canvas, "tutorial");
+    // On the driving controls: the introduction belongs to the drive and goes with the controls when the
+    // pause menu or the completed screen opens.
+    GameObject* parent = b.ui->drivingControlsCanvas ? b.ui->drivingControlsCanvas : b.canvas;
+    GameObject* root = Cover(parent, "tutorial");
     auto* tutorial = b.canvas->AddComponent<Tutorial_FunMode>();
     tutorial->tutorial = root;
     // The top row of the screen holds the buttons (pause, reset, mirror, camera) at the right: the
