@@ -13,6 +13,7 @@
 #include "content/scenes/parking/ParkingContent.h"
 #include "content/scenes/parking/ParkingGuidance.h"
 #include "content/scenes/parking/ParkingHud.h"
+#include "content/scenes/parking/ParkingMap.h"
 #include "content/scenes/parking/ParkingSprites.h"
 #include "content/scenes/parking/ShellObjects.h"
 #include "engine/core/AudioSource.h"
@@ -157,6 +158,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildGearPopUp(hud);
     BuildOutcomeScreens(hud);
     BuildParkingGuidance(hud);
+    BuildParkingMap(hud, content.levels);
     BuildTopPanel(hud);
     BuildDrivingFeedback(hud);
     Mirror* mirror = BuildMirror(canvas, canvas, ui->drivingControlsCanvas, {-230, -72});

@@ -7,6 +7,7 @@
 #include "game/guidance/AccuracyStars.h"
 #include "game/guidance/ColorBlindTint.h"
 #include "game/guidance/GuideLines.h"
+#include "game/guidance/LevelMap.h"
 #include "game/guidance/LevelStarsDisplay.h"
 #include "game/guidance/Meshdeactive.h"
 #include "game/guidance/ParkingSensors.h"
@@ -54,6 +55,8 @@ void RegisterGuidanceConsoleFields() {
                                        [](const ParkingSensors& p) { return p.rearBands(); });
     ConsoleFields::Add<ColorBlindTint>("ColorBlindTint", "applied",
                                        [](const ColorBlindTint& t) { return t.applied(); });
+    ConsoleFields::Add<LevelMap>("LevelMap", "shown", [](const LevelMap& m) { return m.shown(); });
+    ConsoleFields::Add<LevelMap>("LevelMap", "area", [](const LevelMap& m) { return m.area(); });
     ConsoleFields::Add<LevelStarsDisplay>("LevelStarsDisplay", "shown",
                                           [](const LevelStarsDisplay& l) { return l.shown(); });
     ConsoleFields::Add<Meshdeactive>("Meshdeactive", "input", [](const Meshdeactive& m) { return m.input; });

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # guidance_screenshots.sh LOTWRIGHT [OUTDIR]: takes the review screenshots of the driving guidance: the
-# guide lines and sensor arc while reversing, the colour-blind palette, the choice of controls, the completed
+# guide lines and sensor arc while reversing, the colour-blind palette, the map, the choice of controls, the completed
 # screen with its accuracy stars and the level selection with the best stars, in a 960x540 window under Xvfb
 # with software GL. OUTDIR defaults to docs/screenshots of the source tree.
 set -euo pipefail
@@ -34,6 +34,11 @@ shot guidance_level_selection_stars 'until scene 1 5' 'pref set int "Level 2" 1'
   'pref set int "Level 4" 1' 'pref set int LevelStars1 3' 'pref set int LevelStars2 2' 'pref set int LevelStars3 1' \
   'load 1' 'until scene 1 5' 'seconds 0.3' 'tap **/driveButton' 'seconds 0.3' 'tap **/parkingModeButton' 'seconds 0.3' \
   'tap **/beginnerModeButton' 'seconds 0.6'
+# Timed level 25 a few seconds in: the map at the top left with the walls, the parked cars, the bay to reach and
+# the car's arrow.
+shot guidance_level_map 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 25' \
+  'pref set int KeyHintShown 1' 'load 2' 'frames 30' 'hold gas 0.35' 'hold steer -0.4' 'seconds 1.6' 'hold gas 0' \
+  'hold steer 0' 'hold brake 1' 'seconds 0.4'
 # The first drive of a new install on a desktop: the choice of keyboard or gamepad over the level list.
 shot guidance_first_run_controls 'until scene 1 5' 'seconds 0.3' 'tap **/driveButton' 'seconds 0.3' \
   'tap **/parkingModeButton' 'seconds 0.3' 'tap **/beginnerModeButton' 'seconds 0.3' 'tap "**/Level 1"' 'seconds 0.5'
