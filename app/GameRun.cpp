@@ -23,11 +23,12 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/PrefsStore.h"
 #include "engine/ui/CanvasScaler.h"
+#include "game/replay/GhostKeeper.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/replay/ReplayRecorder.h"
+#include "game/replay/ReplayWatch.h"
 #include "game/rewards/DailyRewards.h"
 #include "game/shell/GameConsole.h"
-#include "game/shell/SavedKeys.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/worldclock/WorldClockConsole.h"
 #include "vehicle/ConsoleDriveInput.h"
@@ -133,18 +134,19 @@ int RunGame(AppOptions& options) {
     Prefs::Use(&store);
     std::unique_ptr<ReplayPlayer> player;
     std::unique_ptr<ReplayRecorder> recorder;
+    std::unique_ptr<GhostKeeper> ghosts;
+    std::unique_ptr<ReplayWatch> watch;
     if (replay) {
-        SavedKeys::SelectedLevel.Set(replay->level);
-        SavedKeys::SelectedFunLevel.Set(replay->funLevel);
-        SavedKeys::SelectedCar.Set(replay->car);
-        SavedKeys::MaxCrashes.Set(replay->maxCrashes);
-        SavedKeys::Money.Set(replay->money);
-        SavedKeys::LevelCost(replay->level).Set(replay->levelReward);
-        SavedKeys::FunLevelReward(replay->funLevel).Set(replay->funReward);
+        ReplayPlayer::SeedSave(*replay);
         player = std::make_unique<ReplayPlayer>(std::move(*replay), options.script.empty());
     } else {
         recorder = std::make_unique<ReplayRecorder>(g.dataDir + "/" + ReplayRecorder::kFileName, LW_VERSION,
                                                     g.seed, g.dt, IsDrivingScene);
+        recorder->levelWon = LevelWonInScene;
+        // The best run of every level is kept beside the save for its ghost car; runs are watched in the
+        // game from the outcome screens.
+        ghosts = std::make_unique<GhostKeeper>(g.dataDir);
+        watch = std::make_unique<ReplayWatch>();
     }
     HttpClient http;
     http.SetOffline(g.offline);
@@ -172,6 +174,12 @@ int RunGame(AppOptions& options) {
         engine.AddService(&poller);
         if (player) engine.AddService(player.get());
         if (recorder) engine.AddService(recorder.get());
+        if (watch) {
+            engine.AddService(watch.get());
+            engine.beforeSceneBuild = [&engine, &watch](int index) {
+                watch->BeforeSceneBuild(engine, index);
+            };
+        }
         engine.app.systemLanguage = g.systemLanguage;
         engine.app.deviceWidth = g.screenWidth;
         engine.app.deviceHeight = g.screenHeight;
@@ -228,11 +236,16 @@ int RunGame(AppOptions& options) {
         engine.RemoveService(&poller);
         if (player) engine.RemoveService(player.get());
         if (recorder) engine.RemoveService(recorder.get());
+        if (watch) engine.RemoveService(watch.get());
+        engine.beforeSceneBuild = nullptr;
         ConsoleHooks::Reset();
         return relaunch;
     };
     for (bool first = true;; first = false) {
         Console::Relaunch relaunch = runOnce(first);
+        // A watch still on ends with the run, once its scene has gone (nothing of it writes the player's
+        // save): the player's own store is the one closed or reopened.
+        if (watch) watch->Stop();
         if (relaunch == Console::Relaunch::None) break;
         // Start again as a new launch would: the save file read back (as it was committed, or as the kill
         // left it) and the process-wide state of the last run gone.

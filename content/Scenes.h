@@ -14,4 +14,7 @@ bool IsDrivingScene(int index);
 // The splash, which only loads the menu: its frames are not yet ones the player can use.
 bool IsSplashScene(int index);
 
+// The level played in the current scene has been won (a parking level or a fun level).
+bool LevelWonInScene();
+
 }  // namespace lw

@@ -98,6 +98,13 @@ if(TARGET lotwright)
   set_tests_properties(cli.replay_determinism PROPERTIES LABELS cli)
   lw_cli_test(replay_refused_foreign 0 "--replay .*console_stdin\\.lws: refused: not a replay file"
               ARGS ${run} --frames 3 --replay ${CMAKE_CURRENT_SOURCE_DIR}/data/console_stdin.lws)
+  # Watching in the game: a level's demonstration played from the game-over screen, demonstrations and
+  # ghost files that cannot be used.
+  add_test(NAME cli.replay_watch_files
+           COMMAND ${CMAKE_COMMAND} -DLOTWRIGHT=$<TARGET_FILE:lotwright> -DCONTENT=${CMAKE_SOURCE_DIR}/content
+                   -DRECORD=${LW_SCENARIO_DIR}/parking_level1_drive.lws -DDATA=${CMAKE_CURRENT_SOURCE_DIR}/data
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/replay_watch_files.cmake)
+  set_tests_properties(cli.replay_watch_files PROPERTIES LABELS cli)
   lw_cli_test(replay_refused_missing 0 "--replay .*none\\.lwreplay: refused: cannot read the file"
               ARGS ${run} --frames 3 --replay @WORK@/none.lwreplay)
 endif()

@@ -4,6 +4,7 @@
 #include "content/CarPrefab.h"
 #include "content/scenes/DrivingCamera.h"
 #include "content/scenes/DrivingIcons.h"
+#include "content/scenes/GhostCarObject.h"
 #include "content/scenes/MirrorParts.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/CameraLotBounds.h"
@@ -37,6 +38,7 @@
 #include "game/parking/ParkingSystem.h"
 #include "game/parking/Timer.h"
 #include "game/parking/UIController.h"
+#include "game/shell/SavedKeys.h"
 #include "vehicle/CarCamera.h"
 #include "vehicle/DrivingControls.h"
 
@@ -138,6 +140,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
         car.root->SetActive(false);
     }
     level->cars = cars;
+    BuildGhostCar(scene, content.cars, [] { return SavedKeys::SelectedLevel.Get(); });
 
     level->freeModeSpawnTransform = Marker(scene, "freeModeSpawnTransform", {0, 0.05f, -10}, 0);
     level->testDriveSpawnTransform = Marker(scene, "testDriveSpawnTransform", {0, 0.05f, -10}, 0);
@@ -153,6 +156,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     hud.level = level;
     hud.labels = labels;
     hud.skipCost = kSkipLevelCost;
+    hud.contentDir = contentDir;
     BuildPlayHud(hud);
     BuildDrivingControls(hud);
     BuildGearPopUp(hud);

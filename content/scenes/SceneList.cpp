@@ -7,6 +7,8 @@
 #include "content/scenes/SplashScene.h"
 #include "content/scenes/WaterfrontScene.h"
 #include "content/scenes/parking/ShellObjects.h"
+#include "game/menus/FunModeController.h"
+#include "game/parking/UIController.h"
 
 namespace lw {
 
@@ -24,6 +26,12 @@ bool IsDrivingScene(int index) {
 
 bool IsSplashScene(int index) {
     return index == 0;
+}
+
+bool LevelWonInScene() {
+    if (UIController* ui = UIController::Instance.Get(); ui && ui->levelWon()) return true;
+    FunModeController* fun = FunModeController::Instance.Get();
+    return fun && fun->parkingCompleted;
 }
 
 }  // namespace lw

@@ -191,8 +191,10 @@ SettingsPanel BuildSettingsPanel(GameObject* page, GameObject* holder, bool wate
     FactorStepper(panel, "cameraHeight", "set_height", SavedKeys::CameraHeight, 710, -620);
     FactorStepper(panel, "steeringSensitivity", "ui_wheel", SavedKeys::SteeringSensitivity, 1150, -620);
 
-    // Driving guidance: guide lines, parking sensors and the colour-blind palette, each switched with one
-    // tap.
+    // Driving guidance: the ghost car, guide lines, parking sensors and the colour-blind palette, each
+    // switched with one tap.
+    GuidanceSwitch(panel, "ghostCarButton", SavedKeys::ShowGhost, &Language::ghostOn, &Language::ghostOff,
+                   230);
     GuidanceSwitch(panel, "guideLinesButton", SavedKeys::GuideLines, &Language::guideLinesOn,
                    &Language::guideLinesOff, 580);
     GuidanceSwitch(panel, "parkingSensorsButton", SavedKeys::ParkingSensors, &Language::sensorsOn,

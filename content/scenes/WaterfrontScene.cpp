@@ -3,8 +3,10 @@
 #include "content/FunLevelRewards.h"
 #include "content/scenes/DrivingCamera.h"
 #include "content/scenes/DrivingIcons.h"
+#include "content/scenes/GhostCarObject.h"
 #include "content/scenes/MirrorParts.h"
 #include "content/scenes/UiKit.h"
+#include "content/scenes/parking/ParkingContent.h"
 #include "content/scenes/parking/ParkingHud.h"
 #include "content/scenes/parking/ParkingSprites.h"
 #include "content/scenes/parking/ShellObjects.h"
@@ -43,6 +45,10 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
 
     BuildFunLevels(b);
     BuildWaterfrontCars(b);
+    // Fun levels keep ghosts; the drift run has none.
+    FunModeController* fun = b.fun;
+    BuildGhostCar(scene, LoadParkingContent(contentDir).cars,
+                  [fun] { return DriftModeController::DriftModeSelected() ? 0 : fun->CurrentLevel(); });
     BuildHarbour(b);
     BuildDriftOpening(b);
     BuildDriftArea(b);

@@ -73,6 +73,7 @@ void Engine::SwapScene(int index) {
     time.levelLoadTime = time.time;
     time.timeSinceLevelLoad = 0;
     ++sceneLoadCount_;
+    if (beforeSceneBuild) beforeSceneBuild(index);
     current_->building_ = true;
     if (sceneList_[index].build) sceneList_[index].build(*current_);
     current_->building_ = false;

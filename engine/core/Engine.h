@@ -76,6 +76,8 @@ class Engine {
     void RemoveService(FrameService* service);
     // Called after every swap, with the new scene (platforms reset per-scene state).
     std::function<void(Scene&)> onSceneLoaded;
+    // Called at every swap after the old scene is gone and before the new one (of this index) is built.
+    std::function<void(int)> beforeSceneBuild;
 
     // The store's retries and checks are timed on this engine's unscaled clock while it is set.
     void SetPrefs(PrefsStore* prefs);

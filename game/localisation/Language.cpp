@@ -132,6 +132,11 @@ const std::vector<LanguageTextField>& LanguageTextFields() {
         {"controlGamepad", &Language::controlGamepad},
         {"chooseControls", &Language::chooseControls},
         {"keyHintGamepad", &Language::keyHintGamepad},
+        // ... the ghost car switch and the outcome screens' replay buttons.
+        {"ghostOn", &Language::ghostOn},
+        {"ghostOff", &Language::ghostOff},
+        {"watchReplay", &Language::watchReplay},
+        {"watchHow", &Language::watchHow},
     };
     return fields;
 }

@@ -150,6 +150,11 @@ struct Language {
     std::string chooseControls = "CHOOSE CONTROLS";
     std::string keyHintGamepad =
         "Left stick steer  |  RT gas  |  LT brake  |  A handbrake  |  LB/RB gear  |  C camera  |  M mirror";
+    // The settings panel's ghost car switch, and the outcome screens' replay buttons.
+    std::string ghostOn = "GHOST CAR: ON";
+    std::string ghostOff = "GHOST CAR: OFF";
+    std::string watchReplay = "WATCH REPLAY";
+    std::string watchHow = "WATCH HOW";
 };
 
 // A text field of the table, by its name in the files.

@@ -101,6 +101,11 @@ class UIController : public Component {
     void DisableContinueFree();
     void ToggleAllAudios(bool on);
 
+    // The level has been won in this play (its reward is stored).
+    bool levelWon() const { return rewardPaid_; }
+    // A scene change has started: the buttons that leave the level do nothing any more.
+    bool leaving() const { return loader_.loading(); }
+
     // The reward stored for the level now played ("Level" + n + " cost"; 0 when absent).
     static int LevelReward();
     // Binds the two rewarded-video placements of this screen to the live instance.

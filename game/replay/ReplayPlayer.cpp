@@ -36,6 +36,16 @@ ReplayPose ReplayPlayer::PoseOf(const CarController& car) {
     return pose;
 }
 
+void ReplayPlayer::SeedSave(const Replay& replay) {
+    SavedKeys::SelectedLevel.Set(replay.level);
+    SavedKeys::SelectedFunLevel.Set(replay.funLevel);
+    SavedKeys::SelectedCar.Set(replay.car);
+    SavedKeys::MaxCrashes.Set(replay.maxCrashes);
+    SavedKeys::Money.Set(replay.money);
+    SavedKeys::LevelCost(replay.level).Set(replay.levelReward);
+    SavedKeys::FunLevelReward(replay.funLevel).Set(replay.funReward);
+}
+
 std::string ReplayPlayer::Describe(const ReplayPose& pose) {
     char text[256];
     std::snprintf(text, sizeof text, "car at %.9g %.9g %.9g rotation %.9g %.9g %.9g %.9g", pose.position[0],

@@ -28,6 +28,9 @@ class ReplayPlayer final : public FrameService, public DriveInputTap {
     // The log line at the end: the car's final pose printed bit-exactly, and whether it is the recorded one.
     static std::string Describe(const ReplayPose& pose);
     static ReplayPose PoseOf(const CarController& car);
+    // Writes the saved values the recorded run started with (level, car, crash limit, rewards, balance) into
+    // the saved data in use, so the level plays as it did.
+    static void SeedSave(const Replay& replay);
     // The saved values a run can change, as "key=value" in a fixed order: every fixed key that is present
     // and the open flags of the levels after `level` and `funLevel`.
     static std::string SavedValues(int level, int funLevel);

@@ -1,11 +1,23 @@
 #include "game/replay/ReplayRecorder.h"
 
 #include "engine/core/Log.h"
+#include "game/replay/GhostKeeper.h"
 #include "game/replay/ReplayPlayer.h"
 #include "game/shell/SavedKeys.h"
 #include "vehicle/CarController.h"
 
 namespace lw {
+
+namespace {
+ReplayRecorder*& LiveSlot() {
+    static ReplayRecorder* recorder = nullptr;
+    return recorder;
+}
+}  // namespace
+
+ReplayRecorder* ReplayRecorder::Live() {
+    return LiveSlot();
+}
 
 ReplayRecorder::ReplayRecorder(std::string path, std::string gameVersion, uint64_t seed, float frameStep,
                                std::function<bool(int)> recordsScene)
@@ -15,10 +27,16 @@ ReplayRecorder::ReplayRecorder(std::string path, std::string gameVersion, uint64
       frameStep_(frameStep),
       recordsScene_(std::move(recordsScene)) {
     DriveInputTap::Install(this);
+    LiveSlot() = this;
 }
 
 ReplayRecorder::~ReplayRecorder() {
     DriveInputTap::Remove(this);
+    if (LiveSlot() == this) LiveSlot() = nullptr;
+}
+
+size_t ReplayRecorder::StepsInScene(const Engine& engine) const {
+    return recording_ && engine.sceneLoadCount() == sceneLoad_ ? replay_.steps.size() : 0;
 }
 
 void ReplayRecorder::Start(Engine& engine) {
@@ -35,6 +53,9 @@ void ReplayRecorder::Start(Engine& engine) {
     replay_.seed = seed_;
     replay_.frameStep = frameStep_;
     sceneLoad_ = engine.sceneLoadCount();
+    poses_.clear();
+    won_ = false;
+    physicsStep_ = engine.time.fixedDeltaTime;
     recording_ = true;
 }
 
@@ -46,8 +67,9 @@ void ReplayRecorder::OnPlayerInput(CarController& car, DriveInput& input) {
         if (engine->sceneLoadCount() == sceneLoad_ || !recordsScene_(engine->sceneIndex())) return;
         Start(*engine);
     }
+    poses_.push_back(ReplayPlayer::PoseOf(car));
     replay_.steps.push_back(input);
-    replay_.end = ReplayPlayer::PoseOf(car);
+    replay_.end = poses_.back();
 }
 
 void ReplayRecorder::OnFrame(Engine& engine) {
@@ -59,6 +81,26 @@ void ReplayRecorder::OnFrame(Engine& engine) {
     // After the frame's physics: the pose the last recorded step left the car in.
     if (CarController* car = CarController::ActivePlayer()) replay_.end = ReplayPlayer::PoseOf(*car);
     replay_.seconds = engine.time.timeSinceLevelLoad;
+    if (!won_ && levelWon && levelWon()) {
+        won_ = true;
+        OfferGhost();
+    }
+}
+
+void ReplayRecorder::OfferGhost() {
+    GhostKeeper* keeper = GhostKeeper::Live();
+    if (!keeper || replay_.steps.empty()) return;
+    GhostRun run;
+    run.scene = replay_.scene;
+    run.level = replay_.scene == GhostKeeper::kHarbourScene ? replay_.funLevel : replay_.level;
+    if (GhostKeeper::LevelName(run.scene, run.level).empty()) return;
+    run.car = replay_.car;
+    run.frameStep = physicsStep_;
+    // Driving time: the physics steps the car took (a pause takes none).
+    run.seconds = static_cast<double>(replay_.steps.size()) * physicsStep_;
+    run.poses = poses_;
+    run.poses.push_back(replay_.end);
+    keeper->Offer(run);
 }
 
 void ReplayRecorder::Finish() {

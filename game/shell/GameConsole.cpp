@@ -5,6 +5,7 @@
 #include "game/guidance/GuidanceConsole.h"
 #include "game/localisation/LocalisationConsole.h"
 #include "game/parking/ParkingConsole.h"
+#include "game/replay/ReplayConsole.h"
 #include "game/rewards/RewardsConsole.h"
 #include "game/services/AdsConsole.h"
 #include "vehicle/VehicleConsole.h"
@@ -20,6 +21,7 @@ void RegisterGameConsoleCommands() {
     RegisterGuidanceConsoleFields();
     RegisterRewardsConsoleFields();
     RegisterDrivingConsoleFields();
+    RegisterReplayConsoleFields();
 }
 
 }  // namespace lw

@@ -33,6 +33,7 @@ constexpr std::array kFixed = {
     Info(SteeringSensitivity, "1"),
     Info(GuideLines, "on (1)"),
     Info(ParkingSensors, "on (1)"),
+    Info(ShowGhost, "on (1)"),
     Info(ColorBlindPalette, "0 (usual colours)"),
     Info(ControlChoiceMade, "set at the first menu start"),
     Info(DesktopControls, "0 (none chosen)"),
@@ -138,6 +139,54 @@ std::span<const SavedKeyInfo> Fixed() {
 
 std::span<const SavedKeyInfo> Families() {
     return kFamilies;
+}
+
+namespace {
+struct Scratch {
+    PrefsStore store;
+    PrefsStore* player = nullptr;  // the store in use before the scratch one
+};
+Scratch& TheScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+}  // namespace
+
+void UseScratchSave() {
+    Scratch& s = TheScratch();
+    if (s.player) return;
+    PrefsStore& player = Prefs::Store();
+    s.store.OpenInMemory();
+    for (const SavedKeyInfo& key : kFixed) {
+        if (!player.HasKey(key.name)) continue;
+        switch (player.TypeOf(key.name)) {
+            case PrefsType::Int:
+                s.store.SetInt(key.name, player.GetInt(key.name));
+                break;
+            case PrefsType::Float:
+                s.store.SetFloat(key.name, player.GetFloat(key.name));
+                break;
+            case PrefsType::String:
+                s.store.SetString(key.name, player.GetStringView(key.name));
+                break;
+            case PrefsType::None:
+                break;
+        }
+    }
+    s.player = &player;
+    Prefs::Use(&s.store);
+}
+
+void UsePlayerSave() {
+    Scratch& s = TheScratch();
+    if (!s.player) return;
+    Prefs::Use(s.player);
+    s.player = nullptr;
+    s.store.Close();
+}
+
+bool UsingScratchSave() {
+    return TheScratch().player != nullptr;
 }
 
 std::optional<SavedKeyInfo> Classify(std::string_view key) {

@@ -121,6 +121,8 @@ inline constexpr FloatKey SteeringSensitivity{"SteeringSensitivity", 1.0f};
 inline constexpr IntKey GuideLines{"ShowGuideLines", 1, R::PresenceThenValue};
 // ... the parking sensors' arcs and beeps.
 inline constexpr IntKey ParkingSensors{"ShowParkingSensors", 1, R::PresenceThenValue};
+// ... the ghost car driving the level's best run beside the player.
+inline constexpr IntKey ShowGhost{"ShowGhostCar", 1, R::PresenceThenValue};
 // Not 0 = the colour-blind palette: the completed parking area shows white with a dark tick instead of green.
 inline constexpr IntKey ColorBlindPalette{"ColorBlindPalette", 0};
 // The first-run choice of controls: 0 still owed (a new install), 1 made (or the install played before it).
@@ -194,6 +196,13 @@ inline bool RestoreBackup() {
 inline void DeclineBackup() {
     Prefs::Store().DeclineBackup();
 }
+
+// Not keys: a scratch save in memory that takes the place of the player's (a watched replay plays on it, so
+// nothing it does is kept). It starts as a copy of the player's fixed keys; UsePlayerSave() puts the
+// player's save back in use and empties the scratch one. Calls while already in that state do nothing.
+void UseScratchSave();
+void UsePlayerSave();
+bool UsingScratchSave();
 
 }  // namespace SavedKeys
 

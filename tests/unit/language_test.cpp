@@ -56,7 +56,9 @@ TEST(Language, HasEveryFieldInTableOrder) {
         "guideLinesOn", "guideLinesOff", "sensorsOn", "sensorsOff", "paletteOn", "paletteOff",
         // The choice of controls and the gamepad's key hint.
         "controlChoiceTitle", "controlChoiceNote", "controlWheel", "controlButtons", "controlTilt",
-        "controlKeyboard", "controlGamepad", "chooseControls", "keyHintGamepad"};
+        "controlKeyboard", "controlGamepad", "chooseControls", "keyHintGamepad",
+        // The ghost car switch and the outcome screens' replay buttons.
+        "ghostOn", "ghostOff", "watchReplay", "watchHow"};
     const std::vector<std::string_view>& names = LanguageFieldNames();
     ASSERT_EQ(names.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(names[i], expected[i]) << "field " << i;

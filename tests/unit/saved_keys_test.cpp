@@ -49,6 +49,7 @@ TEST(SavedKeys, FixedKeysKeepTheirStoredTextsAndTypes) {
         {"SteeringSensitivity", PrefsType::Float},
         {"ShowGuideLines", PrefsType::Int},
         {"ShowParkingSensors", PrefsType::Int},
+        {"ShowGhostCar", PrefsType::Int},
         {"ColorBlindPalette", PrefsType::Int},
         {"ControlChoiceMade", PrefsType::Int},
         {"DesktopControls", PrefsType::Int},

@@ -20,6 +20,8 @@ struct ParkingHudContext {
     LanguageElements_Gameplay* labels = nullptr;
     // Gold paid for a skip.
     int skipCost = 100;
+    // The content folder (the levels' demonstrations).
+    std::string contentDir;
 };
 
 // Counters, timer, signs, hint arrow, the debug lines.

@@ -2,6 +2,7 @@
 // below it; UIController slides them into place when a screen opens.
 #include <string>
 
+#include "content/scenes/ReplayButtons.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingHud.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "game/guidance/MoreRewardAnim.h"
 #include "game/localisation/LanguageElements_Gameplay.h"
 #include "game/parking/UIController.h"
+#include "game/shell/SavedKeys.h"
 
 namespace lw {
 
@@ -72,6 +74,10 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
                                   "nextLevel", 40);
     next->onClick.Add([&ui] { ui.NextLevel(); });
     ui.nextLevelButton = &next->gameObject();
+    ReplayButtonSetup watchRun;
+    watchRun.leaving = [&ui] { return ui.leaving(); };
+    watchRun.changeScene = [&ui](int scene) { ui.ChangeScene(scene); };
+    BuildReplayButton(p, -262, watchRun);
 
     // Game-over screen.
     GameObject* over = ShadedCover(c.canvas, "gameOverMenu", colors::kLevelShade);
@@ -109,6 +115,13 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     int cost = c.skipCost;
     skip->onClick.Add([&ui, cost] { ui.SkipLevel(cost); });
     ui.skipLevelButton_GO = so;
+    ReplayButtonSetup watchHow;
+    watchHow.source = ReplayWatchButton::Source::Demo;
+    watchHow.contentDir = c.contentDir;
+    watchHow.level = [] { return SavedKeys::SelectedLevel.Get(); };
+    watchHow.leaving = [&ui] { return ui.leaving(); };
+    watchHow.changeScene = [&ui](int scene) { ui.ChangeScene(scene); };
+    BuildReplayButton(gp, -282, watchHow);
 
     if (labels) {
         labels->levelCompletedHeader = completedHeaderText;

@@ -3,6 +3,7 @@
 // skip.
 #include <string>
 
+#include "content/scenes/ReplayButtons.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +73,10 @@ void BuildFunCompletedScreen(WaterfrontBuild& b) {
                                   "nextLevel", 40);
     next->onClick.Add([&fun] { fun.NextLevel(); });
     fun.nextLevelButton = &next->gameObject();
+    ReplayButtonSetup watchRun;
+    watchRun.leaving = [&ui] { return ui.Leaving(); };
+    watchRun.changeScene = [&ui](int scene) { ui.ChangeScene(scene); };
+    BuildReplayButton(p, -262, watchRun);
     labels->mainMenuLC = ButtonText(menu, "mainMenuLC");
     labels->restartLC = ButtonText(restart, "restartLC");
     labels->nextLevel = ButtonText(next, "nextLevel");

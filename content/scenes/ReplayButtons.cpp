@@ -1,0 +1,27 @@
+#include "content/scenes/ReplayButtons.h"
+
+#include "content/scenes/UiKit.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "game/localisation/Language.h"
+#include "game/localisation/LanguageManager.h"
+
+namespace lw {
+
+Button* BuildReplayButton(GameObject* panel, float y, ReplayButtonSetup setup) {
+    const bool demo = setup.source == ReplayWatchButton::Source::Demo;
+    const Language& lang = LanguageManager::Current();
+    Button* b = ui::MakeButton(panel, demo ? "watchHowButton" : "watchReplayButton", ui::at::kCenter, {0, y},
+                               {460, 84}, ui::colors::kTeal, demo ? lang.watchHow : lang.watchReplay, 36);
+    auto* watch = b->gameObject().AddComponent<ReplayWatchButton>();
+    watch->source = setup.source;
+    watch->demosFolder = setup.contentDir + "/demos";
+    watch->level = std::move(setup.level);
+    watch->leaving = std::move(setup.leaving);
+    watch->changeScene = std::move(setup.changeScene);
+    b->oncePerOpening = true;
+    b->onClick.Add([watch] { watch->Watch(); });
+    return b;
+}
+
+}  // namespace lw

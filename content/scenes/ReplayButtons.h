@@ -1,0 +1,27 @@
+#pragma once
+// The outcome screens' replay buttons: "watch replay" (the run just played) and "watch how" (the level's
+// demonstration), a pill under the screen's panel that slides in with it.
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/replay/ReplayWatchButton.h"
+
+namespace lw {
+
+class Button;
+class GameObject;
+
+struct ReplayButtonSetup {
+    ReplayWatchButton::Source source = ReplayWatchButton::Source::LastRun;
+    std::string contentDir;  // the demonstrations are in its "demos" folder
+    std::function<int()> level;
+    std::function<bool()> leaving;
+    std::function<void(int)> changeScene;
+};
+
+// A button named "watchReplayButton" or "watchHowButton" under `panel`, `y` canvas pixels from its centre,
+// labelled in the language in use.
+Button* BuildReplayButton(GameObject* panel, float y, ReplayButtonSetup setup);
+
+}  // namespace lw
