@@ -137,6 +137,9 @@ const std::vector<LanguageTextField>& LanguageTextFields() {
         {"ghostOff", &Language::ghostOff},
         {"watchReplay", &Language::watchReplay},
         {"watchHow", &Language::watchHow},
+        // ... and the engine button's two states.
+        {"engineStart", &Language::engineStart},
+        {"engineStop", &Language::engineStop},
     };
     return fields;
 }

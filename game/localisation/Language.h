@@ -155,6 +155,9 @@ struct Language {
     std::string ghostOff = "GHOST CAR: OFF";
     std::string watchReplay = "WATCH REPLAY";
     std::string watchHow = "WATCH HOW";
+    // The engine button of the harbour's driving screen: what a press does now.
+    std::string engineStart = "START";
+    std::string engineStop = "STOP";
 };
 
 // A text field of the table, by its name in the files.

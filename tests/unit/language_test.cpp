@@ -58,7 +58,9 @@ TEST(Language, HasEveryFieldInTableOrder) {
         "controlChoiceTitle", "controlChoiceNote", "controlWheel", "controlButtons", "controlTilt",
         "controlKeyboard", "controlGamepad", "chooseControls", "keyHintGamepad",
         // The ghost car switch and the outcome screens' replay buttons.
-        "ghostOn", "ghostOff", "watchReplay", "watchHow"};
+        "ghostOn", "ghostOff", "watchReplay", "watchHow",
+        // The engine button's two states.
+        "engineStart", "engineStop"};
     const std::vector<std::string_view>& names = LanguageFieldNames();
     ASSERT_EQ(names.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(names[i], expected[i]) << "field " << i;

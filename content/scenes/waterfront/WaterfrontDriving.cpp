@@ -17,6 +17,7 @@
 #include "engine/ui/Scrollbar.h"
 #include "game/drift/DriftModeController.h"
 #include "game/drift/DriftUIManager.h"
+#include "game/driving/EngineButtonLook.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/menus/FunModeController.h"
@@ -103,6 +104,9 @@ void BuildWaterfrontDriving(WaterfrontBuild& b) {
     Button* engine = MakeButton(canvas, "startorkillbutton", at::kBottomLeft, {590, 110}, {150, 90},
                                 colors::kRed, "START", 34);
     engine->onClick.Add([] { CarController::KillOrStartActivePlayerEngine(); });
+    auto* engineLook = engine->gameObject().AddComponent<EngineButtonLook>();
+    engineLook->label = ButtonText(engine);
+    engineLook->face = engine->gameObject().GetComponent<Image>();
     b.drift->startorkillbutton = &engine->gameObject();
 
     // Signs and the hint arrow (which points at the gear selector).
