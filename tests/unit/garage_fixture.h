@@ -21,27 +21,11 @@
 #include "game/menus/MenuController.h"
 #include "game/services/AdService.h"
 #include "game/services/RewardDispatcher.h"
+#include "recording_ads.h"
 
 namespace lw::testing_garage {
 
 inline constexpr float kDt = 1.0f / 60.0f;
-
-// An ad service that shows nothing and records what was asked; rewards are handed out by the test.
-class AskedAds final : public AdService {
-  public:
-    std::string GetAdvertiserId() override { return "id"; }
-    void ValidateIntegration() override {}
-    void Init(std::string_view) override {}
-    void OnApplicationPause(bool) override {}
-    bool IsInterstitialReady() override { return false; }
-    void LoadInterstitial() override {}
-    void ShowInterstitial() override {}
-    bool IsRewardedVideoAvailable() override { return true; }
-    void ShowRewardedVideo(std::string_view placement) override { asked.emplace_back(placement); }
-    // The service reports a video of this placement watched.
-    void Reward(const std::string& placement) { Fire(events.rewarded, placement); }
-    std::vector<std::string> asked;
-};
 
 class GarageFixture : public ::testing::Test {
   protected:
@@ -53,6 +37,7 @@ class GarageFixture : public ::testing::Test {
         options.headless = true;
         options.contentDir = LW_CONTENT_DIR;
         RegisterScenes(engine, options);
+        ads.interstitialReady = false;
         AdService::Install(&ads);
         RewardDispatcher::ResetForTests();
         RewardDispatcher::Subscribe();
@@ -104,7 +89,8 @@ class GarageFixture : public ::testing::Test {
 
     PrefsStore store;
     Engine engine;
-    AskedAds ads;
+    // Shows nothing and offers no interstitial; rewards are handed out by the test.
+    RecordingAds ads;
     CarSelection* garage = nullptr;
     CarCustomizer* paint = nullptr;
     MenuController* hub = nullptr;

@@ -163,8 +163,8 @@ TEST_F(Paint, ASecondConfirmOfOnePurchasePaysOnceAtAnyDistance) {
 TEST_F(Paint, TheVideoUnlocksTheColourItWasAskedForAndOnlyOneAVideoMayUnlock) {
     Preview("DesertCamouflage");
     Tap("**/customizationMenu/watchButton");
-    ASSERT_EQ(ads.asked.size(), 1u);
-    EXPECT_EQ(ads.asked[0], "Camouflage");
+    ASSERT_EQ(ads.videos.size(), 1u);
+    EXPECT_EQ(ads.videos[0], "Camouflage");
     ads.Reward("Camouflage");
     EXPECT_EQ(Prefs::GetInt("DesertCamouflage", 0), 1);
     EXPECT_EQ(Prefs::GetString("Pipster_selectedColor", ""), "DesertCamouflage");

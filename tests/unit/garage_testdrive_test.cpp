@@ -46,7 +46,7 @@ TEST_F(TestDriveButton, TheLabelCountsDrivesAndTheButtonStopsAtTwo) {
 
 TEST_F(TestDriveButton, TheRewardDrivesTheCarShownWhenTheDriveWasAskedFor) {
     Tap("**/testDriveButton");
-    ASSERT_EQ(ads.asked, std::vector<std::string>{"TestDrive"});
+    ASSERT_EQ(ads.videos, std::vector<std::string>{"TestDrive"});
     // Under the video the arrow keys still browse.
     engine.input.QueueKey(Key::Right, true);
     Frames(1);
@@ -71,7 +71,7 @@ TEST_F(TestDriveButton, RepeatedTapsAndRewardsGrantOneDrive) {
         garage->currentCar = 3;
         Frames(1);
         Prefs::SetInt("CarTested_3", 0);
-        ads.asked.clear();
+        ads.videos.clear();
         Tap("**/testDriveButton");
         Frames(gap);
         Tap("**/testDriveButton");
@@ -79,7 +79,7 @@ TEST_F(TestDriveButton, RepeatedTapsAndRewardsGrantOneDrive) {
         Frames(gap);
         ads.Reward("TestDrive");
         EXPECT_EQ(Prefs::GetInt("CarTested_3", 0), 1);
-        EXPECT_EQ(ads.asked.size(), 2u);
+        EXPECT_EQ(ads.videos.size(), 2u);
         for (int i = 0; i < 240 && engine.sceneIndex() != 2; ++i) Frames(1);
         EXPECT_EQ(engine.sceneIndex(), 2);
     }
@@ -91,7 +91,7 @@ TEST_F(TestDriveButton, OfflineTheMessageShowsForTwoSecondsAndNothingElseHappens
     EXPECT_TRUE(Shown("**/testError"));
     EXPECT_EQ(Find("**/testError")->GetComponent<Text>()->text,
               "You should have an active internet connection to watch the ad.");
-    EXPECT_TRUE(ads.asked.empty());
+    EXPECT_TRUE(ads.videos.empty());
     Frames(115);
     EXPECT_TRUE(Shown("**/testError"));
     Frames(10);

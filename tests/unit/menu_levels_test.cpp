@@ -20,6 +20,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsRecorder.h"
 #include "game/services/AnalyticsServices.h"
+#include "recording_ads.h"
 
 namespace lw {
 namespace {
@@ -56,22 +57,6 @@ TEST(LevelRewardLabel, OneLeadingSymbolThenABritishNumber) {
         EXPECT_EQ(ParseLevelRewardLabel(c.label), c.reward);
     }
 }
-
-// Records what the game asks of the ad service.
-class FakeAds final : public AdService {
-  public:
-    std::string GetAdvertiserId() override { return "test"; }
-    void ValidateIntegration() override {}
-    void Init(std::string_view) override {}
-    void OnApplicationPause(bool) override {}
-    bool IsInterstitialReady() override { return true; }
-    void LoadInterstitial() override {}
-    void ShowInterstitial() override { ++interstitials; }
-    bool IsRewardedVideoAvailable() override { return true; }
-    void ShowRewardedVideo(std::string_view placement) override { videos.emplace_back(placement); }
-    int interstitials = 0;
-    std::vector<std::string> videos;
-};
 
 // The menu object with the hub and the level selection, three level buttons and the free-mode button,
 // whose badge sits inside the mode-selection menu.
@@ -126,7 +111,7 @@ class LevelSelection : public ::testing::Test {
 
     PrefsStore store;
     std::unique_ptr<Engine> engine;
-    FakeAds ads;
+    RecordingAds ads;
     std::shared_ptr<AnalyticsRecorder> analytics;
     LevelSystem* levels = nullptr;
 };

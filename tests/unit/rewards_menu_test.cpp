@@ -27,28 +27,13 @@
 #include "game/services/AnalyticsServices.h"
 #include "game/services/RewardDispatcher.h"
 #include "platform/worldclock/LocalWorldClock.h"
+#include "recording_ads.h"
 
 namespace lw {
 namespace {
 
 using namespace std::chrono_literals;
 constexpr float kDt = 1.0f / 60.0f;
-
-// Counts what the game asks of the ad service.
-class CountingAds final : public AdService {
-  public:
-    std::string GetAdvertiserId() override { return "test"; }
-    void ValidateIntegration() override {}
-    void Init(std::string_view) override {}
-    void OnApplicationPause(bool) override {}
-    bool IsInterstitialReady() override { return true; }
-    void LoadInterstitial() override {}
-    void ShowInterstitial() override { ++interstitials; }
-    bool IsRewardedVideoAvailable() override { return true; }
-    void ShowRewardedVideo(std::string_view placement) override { videos.emplace_back(placement); }
-    int interstitials = 0;
-    std::vector<std::string> videos;
-};
 
 class RewardsMenu : public ::testing::Test {
   protected:
@@ -124,7 +109,7 @@ class RewardsMenu : public ::testing::Test {
     HttpClient client;
     PrefsStore store;
     std::unique_ptr<Engine> engine;
-    CountingAds ads;
+    RecordingAds ads;
     std::shared_ptr<AnalyticsRecorder> analytics;
     std::vector<std::pair<std::string, std::string>> extraPrefs;
     std::vector<std::pair<std::string, int>> extraInts;

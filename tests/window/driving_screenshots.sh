@@ -7,28 +7,9 @@ set -euo pipefail
 game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 out="${2:-$here/../../docs/screenshots}"
-mkdir -p "$out"
-out="$(cd "$out" && pwd)"
-export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-shot() {  # shot NAME SCRIPT-LINES...
-  local name="$1"; shift
-  mkdir -p "$work/$name"
-  {
-    echo 'pref set int FirstPlay 1'
-    echo 'pref set int MaxCrashes 3'
-    echo 'pref set int Money 12500'
-    echo 'pref set int Gold 240'
-    printf '%s\n' "$@"
-    echo "screenshot $out/$name.png"
-    echo 'frames 2'
-  } > "$work/$name.lws"
-  xvfb-run -a -s "-screen 0 960x540x24" "$game" --data-dir "$work/$name" --scene 2 --screen 960x540 \
-    --clock-url http://127.0.0.1:9/api/json/est/now --script "$work/$name.lws"
-  echo "wrote $out/$name.png"
-}
+shot_scene=2
+shot_prelude=('pref set int FirstPlay 1' 'pref set int MaxCrashes 3' 'pref set int Money 12500' 'pref set int Gold 240')
+source "$here/review_shots.sh"
 
 start='pref set int SelectedLevel 47'
 # Level 47 a few metres after the start, in each view.

@@ -6,30 +6,12 @@ set -euo pipefail
 game="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 out="${2:-$here/../../docs/screenshots}"
-mkdir -p "$out"
-out="$(cd "$out" && pwd)"
-export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-shot() {  # shot NAME SCRIPT-LINES...
-  local name="$1"; shift
-  mkdir -p "$work/$name"
-  {
-    # A returning player's save: past the first start, three crashes allowed (a shot may lower it).
-    echo 'pref set int FirstPlay 1'
-    echo 'pref set int MaxCrashes 3'
-    echo 'pref set int Money 12500'
-    echo 'pref set int Gold 240'
-    echo 'pref set int "Level1 cost" 1500'
-    printf '%s\n' "$@"
-    echo "screenshot $out/$name.png"
-    echo 'frames 2'
-  } > "$work/$name.lws"
-  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data-dir "$work/$name" --scene 2 --screen 1280x720 \
-    --clock-url http://127.0.0.1:9/api/json/est/now --script "$work/$name.lws"
-  echo "wrote $out/$name.png"
-}
+shot_size=1280x720
+shot_scene=2
+# A returning player's save: past the first start, three crashes allowed (a shot may lower it).
+shot_prelude=('pref set int FirstPlay 1' 'pref set int MaxCrashes 3' 'pref set int Money 12500' 'pref set int Gold 240'
+  'pref set int "Level1 cost" 1500')
+source "$here/review_shots.sh"
 
 # Driving towards the first bay, turning.
 shot parking_driving 'pref set int SelectedLevel 1' 'load 2' 'frames 30' 'tap canvas/tutorial/popUp0' \
