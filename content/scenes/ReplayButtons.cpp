@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/replay/ReplayWatch.h"
 
 namespace lw {
 
@@ -21,7 +22,12 @@ Button* BuildReplayButton(GameObject* panel, float y, ReplayButtonSetup setup) {
     watch->changeScene = std::move(setup.changeScene);
     b->oncePerOpening = true;
     b->onClick.Add([watch] { watch->Watch(); });
+    HideWhileWatching(&b->gameObject());
     return b;
+}
+
+void HideWhileWatching(GameObject* object) {
+    if (object && ReplayWatch::Watching()) object->SetActive(false);
 }
 
 }  // namespace lw

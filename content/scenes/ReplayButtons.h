@@ -22,6 +22,11 @@ struct ReplayButtonSetup {
 
 // A button named "watchReplayButton" or "watchHowButton" under `panel`, `y` canvas pixels from its centre,
 // labelled in the language in use.
+// Hidden while the scene being built is a watched replay; its own watch button is too.
 Button* BuildReplayButton(GameObject* panel, float y, ReplayButtonSetup setup);
+
+// A scene built for a watched replay hides `object`: its rewarded videos would pay into the watch's
+// scratch save, which is thrown away when the watch ends.
+void HideWhileWatching(GameObject* object);
 
 }  // namespace lw

@@ -63,6 +63,7 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     x3->onClick.Add([&ui] { ui.x3MoreReward(); });
     ui.x3MoreRewardButton = x3o;
     x3o->AddComponent<MoreRewardAnim>();
+    HideWhileWatching(x3o);
 
     Button* menuLC = LabelledButton(p, "mainMenuButton_LC", at::kCenter, {-350, -145}, {320, 96},
                                     colors::kGrey, "mainMenuLC", 40);
@@ -94,6 +95,7 @@ void BuildOutcomeScreens(ParkingHudContext& c) {
     cont->oncePerOpening = true;
     cont->onClick.Add([&ui] { ui.ContinueFree(); });
     ui.continueFreeButton = cont;
+    HideWhileWatching(&cont->gameObject());
     Text* retry = Label(gp, "retry", "", at::kCenter, {0, 28}, {900, 50}, 34, {0.75f, 0.80f, 0.90f, 1},
                         TextAlignment::MiddleCenter, true);
 

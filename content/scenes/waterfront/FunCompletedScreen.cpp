@@ -62,6 +62,7 @@ void BuildFunCompletedScreen(WaterfrontBuild& b) {
     x3->onClick.Add([&fun] { fun.x3MoreReward(); });
     fun.x3MoreRewardButton = x3o;
     x3o->AddComponent<MoreRewardAnim>();
+    HideWhileWatching(x3o);
 
     Button* menu = LabelledButton(p, "mainMenuButton_LC", at::kCenter, {-350, -145}, {320, 96}, colors::kGrey,
                                   "mainMenuLC", 40);
