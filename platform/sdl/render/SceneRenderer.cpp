@@ -318,7 +318,15 @@ void SceneRenderer::DrawMesh(const DrawItem& item, bool transparentPass) {
     const Material& m = *r.material;
     const GpuTexture* tex = textures_.Get(m.mainTexture);
     if (!tex && r.mesh == MeshKind::Water) tex = textures_.Get("water");
-    glBindTexture(GL_TEXTURE_2D, tex ? tex->id : textures_.White());
+    GLuint texId = tex ? tex->id : textures_.White();
+    if (textures_.uploads() != seenUploads_) {  // an upload since the last draw bound another texture
+        seenUploads_ = textures_.uploads();
+        boundTexture_ = 0;
+    }
+    if (texId != boundTexture_) {
+        glBindTexture(GL_TEXTURE_2D, texId);
+        boundTexture_ = texId;
+    }
     glUniformMatrix4fv(loc_.model, 1, GL_FALSE, item.model.m);
     float nm[9];
     NormalMatrix(item.model, nm);
@@ -334,10 +342,14 @@ void SceneRenderer::DrawMesh(const DrawItem& item, bool transparentPass) {
         glUniform3f(loc_.emission, 0, 0, 0);
     glUniform1f(loc_.unlit, m.unlit ? 1.0f : 0.0f);
     glUniform1f(loc_.water, r.mesh == MeshKind::Water ? 1.0f : 0.0f);
-    if (OneSided(r.mesh))
-        glDisable(GL_CULL_FACE);
-    else
-        glEnable(GL_CULL_FACE);
+    int cull = OneSided(r.mesh) ? 0 : 1;
+    if (cull != cullState_) {
+        if (cull)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+        cullState_ = cull;
+    }
     const GpuMesh& mesh = meshes_.Get(r);
     if (transparentPass && !OneSided(r.mesh)) {
         // Back faces first, then front faces, so closed see-through shapes read right.
@@ -358,19 +370,30 @@ void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     SetFrameUniforms(frame, view);
+    boundTexture_ = 0;
+    cullState_ = -1;
     transparent_.clear();
+    closed_.clear();
+    // Flat pieces (ground, bays, markings) go first in scene order, so the ones laid over others stay on
+    // top; closed shapes follow nearest first, so the depth test spares the pixels hidden behind them.
     for (const DrawItem& item : frame.items) {
         if (!SphereVisible(planes_, item.center, item.radius)) {
             ++stats_.culled;
             continue;
         }
+        Vec3 d = item.center - view.eye;
         if (IsTransparent(item)) {
-            Vec3 d = item.center - view.eye;
             transparent_.push_back({Dot(d, d), &item});
             continue;
         }
-        DrawMesh(item, false);
+        if (OneSided(item.renderer->mesh))
+            DrawMesh(item, false);
+        else
+            closed_.push_back({Dot(d, d), &item});
     }
+    std::stable_sort(closed_.begin(), closed_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [dist, item] : closed_) DrawMesh(*item, false);
     if (view.sky) DrawSky(frame, view);
     DrawSkidMarks(frame, view);
     if (!transparent_.empty()) {
@@ -380,6 +403,8 @@ void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
+        boundTexture_ = 0;
+        cullState_ = -1;
         for (const auto& [dist, item] : transparent_) DrawMesh(*item, true);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);

@@ -98,6 +98,10 @@ class SceneRenderer {
     RenderFrameInfo info_;
     RenderStats stats_;
     std::vector<std::pair<float, const DrawItem*>> transparent_;
+    std::vector<std::pair<float, const DrawItem*>> closed_;
+    GLuint boundTexture_ = 0;  // texture unit 0 as the last draw left it
+    int cullState_ = -1;       // face culling as the last draw left it (-1: unknown)
+    unsigned long seenUploads_ = 0;
     float planes_[6][4] = {};
 };
 

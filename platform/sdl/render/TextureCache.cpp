@@ -13,6 +13,7 @@ GLuint TextureCache::White() {
     if (!white_) {
         const unsigned char px[4] = {255, 255, 255, 255};
         glGenTextures(1, &white_);
+        ++uploads_;
         glBindTexture(GL_TEXTURE_2D, white_);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -23,6 +24,7 @@ GLuint TextureCache::White() {
 
 void TextureCache::Upload(GpuTexture& tex, const Bitmap& image) {
     if (!tex.id) glGenTextures(1, &tex.id);
+    ++uploads_;
     glBindTexture(GL_TEXTURE_2D, tex.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

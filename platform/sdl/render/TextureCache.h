@@ -25,11 +25,14 @@ class TextureCache {
     const GpuTexture* Get(std::string_view name);
     // A 1x1 white texture (materials and images without a texture).
     GLuint White();
+    // Counts the uploads so far; each one leaves its texture bound to the active unit.
+    unsigned long uploads() const { return uploads_; }
     void Upload(GpuTexture& tex, const Bitmap& image);
 
   private:
     std::map<std::string, GpuTexture, std::less<>> textures_;
     std::map<std::string, bool, std::less<>> missingLogged_;
+    unsigned long uploads_ = 0;
     GLuint white_ = 0;
 };
 

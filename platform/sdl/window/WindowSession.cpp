@@ -272,8 +272,10 @@ void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
         renderFactor_ =
             std::clamp(static_cast<float>(app.screenWidth) / std::max(1, app.deviceWidth), 0.2f, 1.0f);
     }
-    int rw = std::max(16, static_cast<int>(std::lround(drawableW_ * renderFactor_)));
-    int rh = std::max(16, static_cast<int>(std::lround(drawableH_ * renderFactor_)));
+    // Under the player's choice, the share the frame budget allows right now.
+    float factor = renderFactor_ * dynamic_.scale();
+    int rw = std::max(16, static_cast<int>(std::lround(drawableW_ * factor)));
+    int rh = std::max(16, static_cast<int>(std::lround(drawableH_ * factor)));
     scenes_.clear();
     scenes_.push_back(&engine_.scene());
     scenes_.push_back(&engine_.persistent());
@@ -281,6 +283,7 @@ void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     ui_->Prepare(scenes_, mapping, drawableW_, drawableH_);
     // A page that hides the whole window saves the 3D view under it.
     bool sceneHidden = ui_->hidesScene();
+    sceneDrawn_ = !sceneHidden;
     if (!sceneHidden) collector_.Collect(scenes_, frame_);
     auto t1 = Clock::now();
     if (sceneHidden) {
@@ -400,7 +403,14 @@ int WindowSession::Run() {
             periodStart = frameEnd;
         }
         if (last_frame) break;
-        IdleWait(frameStart, options_.driving && !options_.driving(engine_));
+        bool menu = options_.driving && !options_.driving(engine_);
+        // A player's run keeps its frame budget by the 3D view's resolution (timed runs keep theirs).
+        if (options_.frames <= 0 && sceneDrawn_) {
+            dynamic_.SetBudget(menu || windowUnfocused_ ? 1000.0 / 30.0 : 1000.0 / 60.0);
+            if (dynamic_.AddFrame(Ms(frameStart, frameEnd), Ms(frameStart, swapStart)))
+                Log::Info(dynamic_.change());
+        }
+        IdleWait(frameStart, menu);
     }
     Log::Info("Frame stats: " + stats_.DescribeTotal());
     if (ProgramCache::active())

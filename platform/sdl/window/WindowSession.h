@@ -11,6 +11,7 @@
 
 #include "engine/console/Console.h"
 #include "platform/sdl/input/InputPump.h"
+#include "platform/sdl/render/DynamicResolution.h"
 #include "platform/sdl/render/SceneCollector.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/sdl/render/TextureCache.h"
@@ -51,7 +52,9 @@ class WindowSession {
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;
     int drawableW_ = 0, drawableH_ = 0;
-    float renderFactor_ = 1;  // rendering resolution / window size
+    float renderFactor_ = 1;     // rendering resolution / window size, as the quality level sets it
+    DynamicResolution dynamic_;  // and the share of that the frame budget allows
+    bool sceneDrawn_ = false;    // the last frame drew the 3D view
 
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
