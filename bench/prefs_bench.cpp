@@ -79,4 +79,33 @@ void BM_CommitHundredKeys(benchmark::State& state) {
 }
 BENCHMARK(BM_CommitHundredKeys);
 
+// A bulk write: N new keys set in one frame and committed once, on a real file (the frame's stall).
+void BM_CommitBulkKeys(benchmark::State& state) {
+    std::string dir = (std::filesystem::temp_directory_path() / "lw-prefs-bench-XXXXXX").string();
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temp dir");
+        return;
+    }
+    lw::Log::SetEcho(false);
+    const int count = static_cast<int>(state.range(0));
+    {
+        lw::PrefsStore s;
+        if (!s.Open(dir)) state.SkipWithError("save file could not be opened");
+        Fill(s, GameLikeKeys());
+        s.Commit();
+        int round = 0;
+        for (auto _ : state) {
+            ++round;
+            for (int k = 0; k < count; ++k) s.SetInt("Bulk" + std::to_string(k), round + k);
+            s.Commit();
+        }
+        if (s.HasPendingChanges()) state.SkipWithError("commit failed");
+    }
+    lw::Log::SetEcho(true);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_CommitBulkKeys)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -5,7 +5,7 @@ set -euo pipefail
 demo="$1"; checker="$2"; png="$3"
 rm -f "$png"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+bash "$(dirname "$0")/own_display.sh" 1280x720x24 bash -c '
   set -euo pipefail
   "$1" --frames 100000 & pid=$!
   wid=$(xdotool search --sync --onlyvisible --name Lotwright | head -1)

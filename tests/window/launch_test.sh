@@ -5,7 +5,7 @@
 set -euo pipefail
 demo="$1"; count="$2"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
+bash "$(dirname "$0")/own_display.sh" 1280x720x24 bash -c '
   set -uo pipefail
   demo="$1"; count="$2"; failed=0
   for i in $(seq "$count"); do

@@ -34,5 +34,5 @@ right() { for _ in $(seq "$1"); do echo 'tap **/rightButton'; done; }
   done
   echo 'frames 2'
 } > "$work/look.lws"
-xvfb-run -a -s "-screen 0 ${size}x24" "$game" --data-dir "$work" --screen "$size" \
+bash "$(dirname "$0")/own_display.sh" ${size}x24 "$game" --data-dir "$work" --screen "$size" \
   --clock-url http://127.0.0.1:9/api/json/est/now --script "$work/look.lws"

@@ -5,8 +5,8 @@ set -euo pipefail
 demo="$1"; checker="$2"; out="$3"
 rm -f "$out/mirror_on.png" "$out/mirror_off.png"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1280x720x24" "$demo" --frames 10 --screenshot "$out/mirror_on.png"
-xvfb-run -a -s "-screen 0 1280x720x24" "$demo" --frames 10 --no-mirror --screenshot "$out/mirror_off.png"
+bash "$(dirname "$0")/own_display.sh" 1280x720x24 "$demo" --frames 10 --screenshot "$out/mirror_on.png"
+bash "$(dirname "$0")/own_display.sh" 1280x720x24 "$demo" --frames 10 --no-mirror --screenshot "$out/mirror_off.png"
 # The mirror sits at canvas (330, 1080 - 330), 420 x 140: window box (80, 173) 280 x 93.
 exec "$checker" "$out/mirror_on.png" \
   differs "$out/mirror_off.png" 90 180 260 80 30 0.35 \

@@ -12,7 +12,7 @@ rm -rf "$out/data-pause-$size" "$out/parking_pause.png"
 mkdir -p "$out/data-pause-$size"
 cd "$out"
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 ${size}x24" bash -c '
+bash "$here/own_display.sh" ${size}x24 bash -c '
   set -uo pipefail
   "$1" --data-dir "$2" --scene 2 --screen "$4" --script "$3" & pid=$!
   wid=$(xdotool search --sync --onlyvisible --name Lotwright | head -1)

@@ -6,7 +6,7 @@ set -euo pipefail
 demo="$1"; checker="$2"; out="$3"
 cache=$(mktemp -d); trap 'rm -rf "$cache"' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-run() { xvfb-run -a -s "-screen 0 1280x720x24" "$demo" --frames 4 --program-cache "$cache" "$@" 2>&1; }
+run() { bash "$(dirname "$0")/own_display.sh" 1280x720x24 "$demo" --frames 4 --program-cache "$cache" "$@" 2>&1; }
 fail() { echo "FAIL: $*"; exit 1; }
 
 first=$(run)

@@ -25,7 +25,7 @@ shot() {  # shot NAME SCRIPT-LINES...
   local scene=()
   if [ -n "$shot_scene" ]; then scene=(--scene "$shot_scene"); fi
   # The world clock at a closed local port: the menu asks no service off the machine.
-  xvfb-run -a -s "-screen 0 ${shot_size}x24" "$game" --data-dir "$work/$name" "${scene[@]}" --screen "$shot_size" \
+  bash "$(dirname "${BASH_SOURCE[0]}")/own_display.sh" ${shot_size}x24 "$game" --data-dir "$work/$name" "${scene[@]}" --screen "$shot_size" \
     --clock-url http://127.0.0.1:9/api/json/est/now --script "$work/$name.lws"
   echo "wrote $out/$name.png"
 }

@@ -11,6 +11,6 @@ rm -f "$png"
 # A fresh save folder when asked (the game's runs start from a first install).
 if [ -n "${LW_FRESH_DIR:-}" ]; then rm -rf "$LW_FRESH_DIR"; mkdir -p "$LW_FRESH_DIR"; fi
 export LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
-xvfb-run -a -s "-screen 0 1280x720x24" "${prog[@]}"
+bash "$(dirname "$0")/own_display.sh" 1280x720x24 "${prog[@]}"
 [ -f "$png" ] || { echo "no screenshot written: $png"; exit 1; }
 exec "$checker" "$png" "$@"

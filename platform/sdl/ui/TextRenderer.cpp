@@ -277,6 +277,7 @@ const TextImage* TextRenderer::Render(std::string_view utf8, int pixelSize, bool
     img.height = rgba->h;
     img.lastUsed = frame_;
     glGenTextures(1, &img.texture);
+    ++uploads_;
     glBindTexture(GL_TEXTURE_2D, img.texture);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     // Rows may be padded: upload row by row when the pitch is not tight.

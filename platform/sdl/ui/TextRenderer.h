@@ -45,6 +45,8 @@ class TextRenderer {
     // Frees textures not used for a while.
     void EndFrame();
     size_t cached() const { return cache_.size(); }
+    // Counts the text images made so far.
+    unsigned long uploads() const { return uploads_; }
 
   private:
     TTF_Font* Font(int pixelSize, bool bold);
@@ -52,6 +54,7 @@ class TextRenderer {
     void BreakLines(TTF_Font* font, std::string_view text, int wrapWidth, std::vector<std::string>& lines,
                     std::vector<bool>& rtl);
     int LineWidth(TTF_Font* font, std::string_view line, bool baseRtl);
+    unsigned long uploads_ = 0;
     std::unordered_map<std::string, int> fits_;
     std::string regularPath_, boldPath_;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;

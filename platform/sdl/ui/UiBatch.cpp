@@ -43,18 +43,12 @@ void UiBatch::Begin(int windowWidth, int windowHeight) {
     width_ = windowWidth;
     height_ = windowHeight;
     drawCalls_ = 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.Use();
-    Mat4 proj = Mat4::Pixels(static_cast<float>(width_), static_cast<float>(height_));
-    glUniformMatrix4fv(projLoc_, 1, GL_FALSE, proj.m);
-    glUniform1i(texLoc_, 0);
-    glActiveTexture(GL_TEXTURE0);
     texture_ = 0;
+    vertices_.clear();
+    runs_.clear();
+    runStart_ = 0;
+    clip_[0] = clip_[1] = 0;
+    clip_[2] = clip_[3] = -1;
 }
 
 void UiBatch::Rect(float x, float y, float w, float h, Color c, GLuint texture, float radius, Vec2 uv0,
@@ -92,33 +86,87 @@ void UiBatch::Quad(const UiQuad& q, GLuint texture) {
 }
 
 void UiBatch::Flush() {
-    if (vertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kFloatsPerVertex));
-    ++drawCalls_;
-    vertices_.clear();
+    int end = static_cast<int>(vertices_.size() / kFloatsPerVertex);
+    if (end > runStart_)
+        runs_.push_back({texture_, runStart_, end - runStart_, {clip_[0], clip_[1], clip_[2], clip_[3]}});
+    runStart_ = end;
 }
 
 void UiBatch::SetClip(float x, float y, float w, float h) {
     Flush();
     if (w <= 0 || h <= 0) {
-        glDisable(GL_SCISSOR_TEST);
+        clip_[0] = clip_[1] = 0;
+        clip_[2] = clip_[3] = -1;
         return;
     }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(std::floor(x)), static_cast<GLint>(std::floor(height_ - (y + h))),
-              static_cast<GLsizei>(std::ceil(w)), static_cast<GLsizei>(std::ceil(h)));
+    clip_[0] = static_cast<int>(std::floor(x));
+    clip_[1] = static_cast<int>(std::floor(height_ - (y + h)));
+    clip_[2] = static_cast<int>(std::ceil(w));
+    clip_[3] = static_cast<int>(std::ceil(h));
+}
+
+uint64_t UiBatch::Signature() const {
+    uint64_t h = 14695981039346656037ull;
+    auto mix = [&h](const void* data, size_t bytes) {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < bytes; ++i) {
+            h ^= p[i];
+            h *= 1099511628211ull;
+        }
+    };
+    mix(&width_, sizeof width_);
+    mix(&height_, sizeof height_);
+    mix(vertices_.data(), vertices_.size() * sizeof(float));
+    for (const Run& r : runs_) mix(&r, sizeof r);
+    // The run still open.
+    mix(&texture_, sizeof texture_);
+    mix(clip_, sizeof clip_);
+    return h;
+}
+
+void UiBatch::Discard() {
+    vertices_.clear();
+    runs_.clear();
+    runStart_ = 0;
 }
 
 void UiBatch::End() {
     Flush();
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
+    if (!runs_.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        program_.Use();
+        Mat4 proj = Mat4::Pixels(static_cast<float>(width_), static_cast<float>(height_));
+        glUniformMatrix4fv(projLoc_, 1, GL_FALSE, proj.m);
+        glUniform1i(texLoc_, 0);
+        glActiveTexture(GL_TEXTURE0);
+        glBindVertexArray(vao_);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
+                     vertices_.data(), GL_STREAM_DRAW);
+        bool clipped = false;
+        for (const Run& r : runs_) {
+            bool clip = r.clip[2] >= 0;
+            if (clip) {
+                if (!clipped) glEnable(GL_SCISSOR_TEST);
+                glScissor(r.clip[0], r.clip[1], r.clip[2], r.clip[3]);
+            } else if (clipped) {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            clipped = clip;
+            glBindTexture(GL_TEXTURE_2D, r.texture);
+            glDrawArrays(GL_TRIANGLES, r.first, r.count);
+            ++drawCalls_;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glBindVertexArray(0);
+    }
+    Discard();
 }
 
 }  // namespace lw

@@ -1,5 +1,8 @@
 #pragma once
 // Batched 2D quads in window pixels (origin top-left): textured or plain, optionally rounded, tinted.
+// A frame's quads are recorded between Begin and End and drawn at End (one buffer upload, one draw call
+// per run of quads sharing a texture and clip); Discard drops them when the frame need not be drawn.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,18 +28,33 @@ class UiBatch {
     void Rect(float x, float y, float w, float h, Color c, GLuint texture, float radius = 0,
               Vec2 uv0 = {0, 0}, Vec2 uv1 = {1, 1});
     void Quad(const UiQuad& q, GLuint texture);
+    // Ends the current run of quads (the next quad starts a new draw call).
     void Flush();
+    // Draws what was recorded since Begin.
     void End();
+    // Forgets what was recorded since Begin, drawing nothing.
+    void Discard();
     // Clipping rectangle in window pixels (scroll views, masks); w <= 0 turns it off.
     void SetClip(float x, float y, float w, float h);
     int drawCalls() const { return drawCalls_; }
+    // A hash of what was recorded since Begin (quads, textures, clips, window size): equal frames give
+    // equal values.
+    uint64_t Signature() const;
 
   private:
+    struct Run {
+        GLuint texture;
+        int first, count;  // vertices
+        int clip[4];       // scissor box; clip[2] < 0: none
+    };
     ShaderProgram program_;
     GLint projLoc_ = -1, texLoc_ = -1;
     GLuint vao_ = 0, vbo_ = 0;
     GLuint texture_ = 0;
     std::vector<float> vertices_;
+    std::vector<Run> runs_;
+    int runStart_ = 0;  // first vertex of the open run
+    int clip_[4] = {0, 0, -1, -1};
     int width_ = 0, height_ = 0;
     int drawCalls_ = 0;
 };

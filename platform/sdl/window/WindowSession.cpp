@@ -220,6 +220,7 @@ void WindowSession::PumpEvents(bool& running) {
             continue;
         }
         if (e.type == SDL_WINDOWEVENT) {
+            windowChanged_ = true;
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 UpdateDrawableSize();
                 engine_.app.deviceWidth = drawableW_;
@@ -262,7 +263,7 @@ void WindowSession::PumpEvents(bool& running) {
     input_.EndFrame();
 }
 
-void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
+bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     auto t0 = Clock::now();
     // The rendering resolution follows the game's choice, as a share of the window.
     const Application& app = engine_.app;
@@ -287,12 +288,35 @@ void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     if (!sceneHidden) collector_.Collect(scenes_, frame_);
     auto t1 = Clock::now();
     if (sceneHidden) {
+        // A page over the whole window that looks exactly as it did in the frame on screen is not drawn
+        // again (a menu waiting for a tap): the same quads, textures and clips, nothing uploaded since,
+        // no screenshot asked for and no window change.
+        batch_->Begin(drawableW_, drawableH_);
+        ui_->Draw();
+        console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
+        uint64_t sig = batch_->Signature();
+        unsigned long uploads = textures_->uploads() + text_->uploads();
+        bool same = shownValid_ && sig == shownSignature_ && uploads == shownUploads_ &&
+                    pendingShots_.empty() && !windowChanged_;
+        shownValid_ = true;
+        shownSignature_ = sig;
+        shownUploads_ = uploads;
+        windowChanged_ = false;
+        if (same) {
+            batch_->Discard();
+            text_->EndFrame();
+            collectMs = Ms(t0, t1);
+            submitMs = Ms(t1, Clock::now());
+            return false;
+        }
         stats_.AddScene(0, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, drawableW_, drawableH_);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        batch_->End();
     } else {
+        shownValid_ = false;
         RenderFrameInfo info;
         info.renderWidth = rw;
         info.renderHeight = rh;
@@ -303,15 +327,16 @@ void WindowSession::RenderFrame(double& collectMs, double& submitMs) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, drawableW_, drawableH_);
         scene_->Present(drawableW_, drawableH_);
+        batch_->Begin(drawableW_, drawableH_);
+        ui_->Draw();
+        console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
+        batch_->End();
     }
-    batch_->Begin(drawableW_, drawableH_);
-    ui_->Draw();
-    console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
-    batch_->End();
     text_->EndFrame();
     auto t2 = Clock::now();
     collectMs = Ms(t0, t1);  // the UI walk included
     submitMs = Ms(t1, t2);
+    return true;
 }
 
 void WindowSession::WritePendingScreenshots() {
@@ -372,16 +397,19 @@ int WindowSession::Run() {
         if (timeFrame)
             StartupTimeline::Mark(frameName + ": game step (scene " + std::to_string(engine_.sceneIndex()) +
                                   ")");
+        bool last_frame = options_.frames > 0 && frame + 1 >= options_.frames;
+        if (!options_.screenshot.empty() && (last_frame || (options_.frames <= 0 && frame == 0)))
+            pendingShots_.push_back(options_.screenshot);
         double collectMs = 0, submitMs = 0;
-        RenderFrame(collectMs, submitMs);
+        bool drawn = RenderFrame(collectMs, submitMs);
         if (timeFrame) StartupTimeline::Mark(frameName + ": drawn");
         ++frame;
-        bool last_frame = options_.frames > 0 && frame >= options_.frames;
-        if (!options_.screenshot.empty() && (last_frame || (options_.frames <= 0 && frame == 1)))
-            pendingShots_.push_back(options_.screenshot);
         WritePendingScreenshots();
         auto swapStart = Clock::now();
-        SDL_GL_SwapWindow(window_);
+        if (drawn)
+            SDL_GL_SwapWindow(window_);
+        else
+            ++unchangedFrames_;
         auto frameEnd = Clock::now();
         if (!startupDone_) {
             startupDone_ = !options_.interactive || options_.interactive(engine_);
@@ -410,9 +438,11 @@ int WindowSession::Run() {
             if (dynamic_.AddFrame(Ms(frameStart, frameEnd), Ms(frameStart, swapStart)))
                 Log::Info(dynamic_.change());
         }
-        IdleWait(frameStart, menu);
+        IdleWait(frameStart, menu || !drawn);
     }
     Log::Info("Frame stats: " + stats_.DescribeTotal());
+    if (unchangedFrames_ > 0)
+        Log::Info("Frame stats: " + std::to_string(unchangedFrames_) + " frames unchanged, not drawn again");
     if (ProgramCache::active())
         Log::Info("Renderer: " + std::to_string(ProgramCache::loaded()) + " programs from the cache, " +
                   std::to_string(ProgramCache::stored()) + " built and kept");

@@ -37,7 +37,8 @@ class WindowSession {
 
   private:
     void PumpEvents(bool& running);
-    void RenderFrame(double& collectMs, double& submitMs);
+    // Draws the frame; false when it was left out because it would look exactly like the one on screen.
+    bool RenderFrame(double& collectMs, double& submitMs);
     void UpdateDrawableSize();
     std::string RunConsoleLine(const std::string& line);
     bool StartScript();
@@ -55,6 +56,12 @@ class WindowSession {
     float renderFactor_ = 1;     // rendering resolution / window size, as the quality level sets it
     DynamicResolution dynamic_;  // and the share of that the frame budget allows
     bool sceneDrawn_ = false;    // the last frame drew the 3D view
+    // What the frame on screen showed, when it was UI alone (see RenderFrame).
+    bool shownValid_ = false;
+    uint64_t shownSignature_ = 0;
+    unsigned long shownUploads_ = 0;
+    bool windowChanged_ = true;
+    long unchangedFrames_ = 0;
 
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
