@@ -31,6 +31,6 @@ frames 12
 screenshot $out/ghost_car.png
 frames 2
 SCRIPT
-xvfb-run -a -s "-screen 0 960x540x24" "$game" --data-dir "$work" --scene 2 --screen 960x540 \
+bash "$(dirname "$0")/own_display.sh" 960x540x24 "$game" --data-dir "$work" --scene 2 --screen 960x540 \
   --clock-url "$clock" --script "$work/shot.lws"
 echo "wrote $out/ghost_car.png"
