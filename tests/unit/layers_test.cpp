@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,9 +17,20 @@ struct Rule {
     const char* except = nullptr;        // a subfolder the rule leaves out
 };
 
+// The path of an `#include "..."` or `#include <...>` line, or "" for any other line.
+std::string IncludedPath(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return "";
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+    i = line.find_first_of("<\"", i + 7);
+    if (i == std::string::npos) return "";
+    size_t end = line.find(line[i] == '<' ? '>' : '"', i + 1);
+    return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
+}
+
 // Every `#include` of the folder's sources that starts with a forbidden prefix, as "file:line: include".
 std::vector<std::string> Breaches(const Rule& rule) {
-    static const std::regex include(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
     std::vector<std::string> found;
     fs::path root = fs::path(LW_SOURCE_DIR) / rule.folder;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -30,12 +40,11 @@ std::vector<std::string> Breaches(const Rule& rule) {
         std::ifstream in(entry.path());
         std::string line;
         for (int n = 1; std::getline(in, line); ++n) {
-            std::smatch m;
-            if (!std::regex_search(line, m, include)) continue;
+            std::string target = IncludedPath(line);
             for (const std::string& prefix : rule.forbidden)
-                if (m[1].str().rfind(prefix, 0) == 0)
+                if (!target.empty() && target.rfind(prefix, 0) == 0)
                     found.push_back(fs::relative(entry.path(), LW_SOURCE_DIR).string() + ":" +
-                                    std::to_string(n) + ": " + m[1].str());
+                                    std::to_string(n) + ": " + target);
         }
     }
     return found;
