@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/driving/CameraViewSwitch.h"
 #include "game/driving/DrivingShortcuts.h"
+#include "game/driving/HorizontalViewKeeper.h"
 #include "vehicle/CarCamera.h"
 
 namespace lw {
@@ -40,6 +41,7 @@ DrivingShortcuts* AddDrivingCamera(CarCamera* camera, GameObject* controlsCanvas
         camera->keepClearOfWalls = true;
         views = camera->gameObject().AddComponent<CameraViewSwitch>();
         views->camera = camera;
+        camera->gameObject().AddComponent<HorizontalViewKeeper>();
     }
     Button* button = ui::MakeButton(controlsCanvas, "cameraButton", ui::at::kTopRight, buttonPosition,
                                     {112, 112}, ui::colors::kPill);
