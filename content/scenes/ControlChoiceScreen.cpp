@@ -120,9 +120,12 @@ ControlChoice* BuildControlChoiceScreen(Scene& scene, Settings* settings, bool w
             ui::Icon(&b->gameObject(), "icon", t->sprite, ui::at::kCenter, {0, 40}, 200);
             ui::Label(&b->gameObject(), "label", lang.*(t->label), ui::at::kBottom, {0, 60}, {380, 80}, 36,
                       ui::colors::kWhite, TextAlignment::MiddleCenter, true);
+            Image* tick =
+                ui::Icon(&b->gameObject(), "chosenMark", "ui_tick", ui::at::kTopRight, {-44, -44}, 64);
+            tick->raycastTarget = false;
             const std::string argument = t->choice;
             b->onClick.Add([choice, argument] { choice->Choose(argument); });
-            choice->options.push_back({t->choice, b, t->handheld});
+            choice->options.push_back({t->choice, b, t->handheld, &tick->gameObject()});
             x += step;
         }
     }

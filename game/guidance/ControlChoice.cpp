@@ -48,14 +48,15 @@ void ControlChoice::Awake() {
 }
 
 void ControlChoice::Update() {
-    // The back key closes the screen without a choice (the drive it stood before does not start).
-    if (open_ && engine().input.BackKeyDown()) Close();
+    // The back key closes the screen opened from the settings without a choice.
+    if (open_ && closable_ && engine().input.BackKeyDown()) Close();
 }
 
 void ControlChoice::Open(std::function<void()> then) {
     const bool handheld = engine().app.handheld;
     for (const Option& o : options)
         if (o.button) o.button->gameObject().SetActive(o.handheld == handheld);
+    closable_ = !then;
     then_ = std::move(then);
     open_ = true;
     Highlight();
@@ -109,6 +110,7 @@ void ControlChoice::Highlight() {
                                                   : desktop == (o.choice == "Keyboard" ? 1 : 2);
         }
         Tint(o.button, chosen ? chosenColor : otherColor);
+        if (o.mark) o.mark->SetActive(chosen);
     }
 }
 

@@ -31,7 +31,8 @@ class ControlChoice : public Component {
     struct Option {
         std::string_view choice;  // "SteeringWheel", "TouchScreen", "Gyro", "Keyboard", "Gamepad"
         Button* button = nullptr;
-        bool handheld = false;  // offered on phones and tablets, else on desktops
+        bool handheld = false;       // offered on phones and tablets, else on desktops
+        GameObject* mark = nullptr;  // a tick shown on the chosen one, so the choice never rests on colour
     };
     GameObject* screen = nullptr;
     std::vector<Option> options;
@@ -51,7 +52,8 @@ class ControlChoice : public Component {
     void Awake() override;
     void Update() override;
 
-    // Shows the screen with what this device offers; `then` runs after a choice (not when it is closed).
+    // Shows the screen with what this device offers; `then` runs after a choice. Opened with a `then` (on the
+    // way to a drive) only a choice closes it: the back key cannot drop the drive waiting behind it.
     void Open(std::function<void()> then = {});
     // A choice from the screen's buttons; anything but an offered choice does nothing.
     void Choose(std::string_view choice);
@@ -62,6 +64,7 @@ class ControlChoice : public Component {
   private:
     void Highlight();
     bool open_ = false;
+    bool closable_ = true;
     std::function<void()> then_;
 };
 

@@ -44,14 +44,22 @@ void GuideLines::Lay(std::vector<GameObject*>& segments, float side, float steer
     float distance = reversing_ ? -pathLength : pathLength;
     std::vector<Vec3> points =
         GuidePath::Sweep(corner, t.wheelbase, steerAngle, distance, static_cast<int>(segments.size()) + 1);
+    // The lines lie flat on the ground under the car whatever its pitch and roll on the springs: the path
+    // turns with the car's heading only (a pitched frame would push the far end into the ground).
+    const Transform& body = gameObject().transform;
+    const float yaw = body.rotation().YawDegrees();
+    const Quat heading = Quat::Yaw(yaw);
+    const Vec3 origin = body.position();
     for (size_t i = 0; i < segments.size(); ++i) {
         GameObject* s = segments[i];
         if (!s) continue;
         Vec3 a = points[i], b = points[i + 1];
         Vec3 d = b - a;
         float length = std::sqrt(d.x * d.x + d.z * d.z);
-        s->transform.localPosition = (a + b) * 0.5f;
-        s->transform.localRotation = Quat::Yaw(std::atan2(d.x, d.z) / kDegToRad);
+        Vec3 mid = (a + b) * 0.5f;
+        Vec3 flat = heading.Rotate({mid.x, 0, mid.z});
+        s->transform.SetPositionAndRotation({origin.x + flat.x, origin.y + mid.y, origin.z + flat.z},
+                                            Quat::Yaw(yaw + std::atan2(d.x, d.z) / kDegToRad));
         s->transform.localScale = {1.0f, 1.0f, length};
     }
 }

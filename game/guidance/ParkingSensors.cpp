@@ -74,6 +74,13 @@ int ParkingSensors::ShowArc(Arc& arc, float distance) {
     if (!arc.root) return bands;
     if (arc.root->activeSelf() != (bands > 0)) arc.root->SetActive(bands > 0);
     if (bands == 0) return bands;
+    // Flat on the ground whatever the car's pitch and roll: turned with its heading only.
+    const Transform& body = gameObject().transform;
+    const float yaw = body.rotation().YawDegrees();
+    const Vec3 flat = Quat::Yaw(yaw).Rotate({arc.mount.x, 0, arc.mount.z});
+    const Vec3 origin = body.position();
+    arc.root->transform.SetPositionAndRotation({origin.x + flat.x, origin.y + arc.mount.y, origin.z + flat.z},
+                                               Quat::Yaw(yaw));
     const int count = static_cast<int>(arc.bands.size());
     for (int i = 0; i < count; ++i) {
         // The farthest band first: one band lit far away, all of them close by.

@@ -32,6 +32,7 @@ class ParkingSensors : public Component {
     // (their pieces share `material`, whose colour shows the distance).
     struct Arc {
         GameObject* root = nullptr;
+        Vec3 mount;  // where the arc stands in the car's frame; laid flat on the ground from there
         std::vector<GameObject*> bands;
         MaterialPtr material;
     };

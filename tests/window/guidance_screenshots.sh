@@ -13,7 +13,7 @@ source "$here/review_shots.sh"
 # lower: the guide lines bend into the bay and the rear sensor arc shows two of its bands for the wall behind.
 reverse_into_41=('until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 41' 'pref set int KeyHintShown 1'
   'pref set int CameraView 1' 'pref set float CameraHeight 0.75')
-reverse_drive=('load 2' 'frames 30' 'hold brake 1' 'place **/cars/Pipster 3.9 0.05 12.6 188' 'seconds 0.5' 'gear 0'
+reverse_drive=('load 2' 'frames 30' 'hold brake 1' 'place **/cars/Pipster 3.9 0.05 12.9 188' 'seconds 0.5' 'gear 0'
   'hold steer 0.35' 'seconds 0.6' 'hold brake 0' 'hold gas 0.25' 'seconds 1.0' 'hold gas 0' 'seconds 0.3')
 shot guidance_reversing_guide_lines "${reverse_into_41[@]}" "${reverse_drive[@]}"
 # The same under the colour-blind palette: "park better" yellow with dark ink, the arc in the palette's colours.
@@ -39,6 +39,9 @@ shot guidance_level_selection_stars 'until scene 1 5' 'pref set int "Level 2" 1'
 shot guidance_level_map 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 25' \
   'pref set int KeyHintShown 1' 'load 2' 'frames 30' 'hold gas 0.35' 'hold steer -0.4' 'seconds 1.6' 'hold gas 0' \
   'hold steer 0' 'hold brake 1' 'seconds 0.4'
+# Fun level 1 creeping forward with the wheel turned: the same guide lines on the harbour quay.
+shot guidance_fun_mode_guide_lines 'until scene 1 5' 'pref set int SelectedFunLevel 1' 'pref set int DriftModeSelected 0' \
+  'pref set int KeyHintShown 1' 'load 3' 'frames 30' 'hold steer 0.5' 'hold gas 0.3' 'seconds 1' 'hold gas 0'
 # The first drive of a new install on a desktop: the choice of keyboard or gamepad over the level list.
 shot guidance_first_run_controls 'until scene 1 5' 'seconds 0.3' 'tap **/driveButton' 'seconds 0.3' \
   'tap **/parkingModeButton' 'seconds 0.3' 'tap **/beginnerModeButton' 'seconds 0.3' 'tap "**/Level 1"' 'seconds 0.5'

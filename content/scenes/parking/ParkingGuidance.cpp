@@ -71,7 +71,8 @@ void AddParkingSensors(GameObject* car, bool offInDriftRuns) {
         arc.material->unlit = true;
         arc.material->blend = BlendMode::Transparent;
         arc.root = car->CreateChild(end == 0 ? "sensorArcFront" : "sensorArcRear");
-        arc.root->transform.localPosition = {0, 0.045f, sign * length * 0.5f};
+        arc.mount = {0, 0.045f, sign * length * 0.5f};
+        arc.root->transform.localPosition = arc.mount;
         for (int b = 0; b < kBands; ++b) {
             const float gap = 0.95f - 0.33f * static_cast<float>(b);  // the farthest first
             GameObject* band = arc.root->CreateChild("band" + std::to_string(b + 1));
