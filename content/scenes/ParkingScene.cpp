@@ -6,6 +6,7 @@
 #include "content/scenes/DrivingIcons.h"
 #include "content/scenes/GhostCarObject.h"
 #include "content/scenes/MirrorParts.h"
+#include "content/scenes/ReplayButtons.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/CameraLotBounds.h"
 #include "content/scenes/parking/FollowCameraStart.h"
@@ -164,6 +165,7 @@ void BuildParkingScene(Scene& scene, const std::string& contentDir) {
     BuildParkingGuidance(hud);
     BuildParkingMap(hud, content.levels);
     BuildTopPanel(hud);
+    BuildReplayBadge(canvas);
     BuildDrivingFeedback(hud);
     Mirror* mirror = BuildMirror(canvas, canvas, ui->drivingControlsCanvas, {-230, -72});
     mirror->cameras = mirrorCameras;

@@ -3,6 +3,8 @@
 #include "content/scenes/UiKit.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/localisation/Language.h"
 #include "game/localisation/LanguageManager.h"
 #include "game/replay/ReplayWatch.h"
@@ -24,6 +26,16 @@ Button* BuildReplayButton(GameObject* panel, float y, ReplayButtonSetup setup) {
     b->onClick.Add([watch] { watch->Watch(); });
     HideWhileWatching(&b->gameObject());
     return b;
+}
+
+void BuildReplayBadge(GameObject* canvas) {
+    if (!ReplayWatch::Watching()) return;
+    Image* pill = ui::Panel(canvas, "replayBadge", ui::at::kTop, {0, -62}, {300, 76}, ui::colors::kTeal);
+    pill->raycastTarget = false;
+    Text* label = ui::Label(&pill->gameObject(), "replayBadgeText", LanguageManager::Current().replayBadge,
+                            ui::at::kCenter, {0, 0}, {290, 72}, 40, ui::colors::kWhite,
+                            TextAlignment::MiddleCenter, true);
+    label->raycastTarget = false;
 }
 
 void HideWhileWatching(GameObject* object) {

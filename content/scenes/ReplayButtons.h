@@ -1,6 +1,7 @@
 #pragma once
-// The outcome screens' replay buttons: "watch replay" (the run just played) and "watch how" (the level's
-// demonstration), a pill under the screen's panel that slides in with it.
+// The outcome screens' replay buttons and the badge over a watched replay: "watch replay" (the run just
+// played) and "watch how" (the level's demonstration), a pill under the screen's panel that slides in with
+// it.
 #include <functional>
 #include <string>
 
@@ -24,6 +25,10 @@ struct ReplayButtonSetup {
 // labelled in the language in use.
 // Hidden while the scene being built is a watched replay; its own watch button is too.
 Button* BuildReplayButton(GameObject* panel, float y, ReplayButtonSetup setup);
+
+// A scene built for a watched replay shows a "REPLAY" badge at the top of `canvas`, over its screens (and
+// nothing otherwise).
+void BuildReplayBadge(GameObject* canvas);
 
 // A scene built for a watched replay hides `object`: its rewarded videos would pay into the watch's
 // scratch save, which is thrown away when the watch ends.

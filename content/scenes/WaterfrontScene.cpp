@@ -5,6 +5,7 @@
 #include "content/scenes/DrivingIcons.h"
 #include "content/scenes/GhostCarObject.h"
 #include "content/scenes/MirrorParts.h"
+#include "content/scenes/ReplayButtons.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingContent.h"
 #include "content/scenes/parking/ParkingHud.h"
@@ -81,6 +82,7 @@ void BuildWaterfrontScene(Scene& scene, const std::string& contentDir) {
     BuildDriftRunHud(b);
     BuildDriftOpeningBars(b);
     BuildFunCompletedScreen(b);
+    BuildReplayBadge(b.canvas);
     BuildDriftResultsScreen(b);
     BuildWaterfrontMenus(b);
     BuildNotEnoughMoneyPanel(b);

@@ -137,6 +137,7 @@ const std::vector<LanguageTextField>& LanguageTextFields() {
         {"ghostOff", &Language::ghostOff},
         {"watchReplay", &Language::watchReplay},
         {"watchHow", &Language::watchHow},
+        {"replayBadge", &Language::replayBadge},
         // ... and the engine button's two states.
         {"engineStart", &Language::engineStart},
         {"engineStop", &Language::engineStop},

@@ -155,6 +155,8 @@ struct Language {
     std::string ghostOff = "GHOST CAR: OFF";
     std::string watchReplay = "WATCH REPLAY";
     std::string watchHow = "WATCH HOW";
+    // The badge over a watched replay.
+    std::string replayBadge = "REPLAY";
     // The engine button of the harbour's driving screen: what a press does now.
     std::string engineStart = "START";
     std::string engineStop = "STOP";

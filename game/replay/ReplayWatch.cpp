@@ -62,7 +62,10 @@ void ReplayWatch::BeforeSceneBuild(Engine& engine, int index) {
 void ReplayWatch::Begin(Engine& engine) {
     // The player's choices (controls, camera, language, sound, guidance) carry over into the watch's save.
     SavedKeys::UseScratchSave();
+    // The level as it was played, with the player's own balance on screen.
+    const int money = SavedKeys::Money.Get();
     ReplayPlayer::SeedSave(*pending_);
+    SavedKeys::Money.Set(money);
     previousTap_ = DriveInputTap::Current();
     player_ = std::make_unique<ReplayPlayer>(std::move(*pending_), false);  // takes the driving input
     pending_.reset();

@@ -58,7 +58,7 @@ TEST(Language, HasEveryFieldInTableOrder) {
         "controlChoiceTitle", "controlChoiceNote", "controlWheel", "controlButtons", "controlTilt",
         "controlKeyboard", "controlGamepad", "chooseControls", "keyHintGamepad",
         // The ghost car switch and the outcome screens' replay buttons.
-        "ghostOn", "ghostOff", "watchReplay", "watchHow",
+        "ghostOn", "ghostOff", "watchReplay", "watchHow", "replayBadge",
         // The engine button's two states.
         "engineStart", "engineStop"};
     const std::vector<std::string_view>& names = LanguageFieldNames();
