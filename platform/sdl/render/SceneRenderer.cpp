@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "platform/sdl/render/Frustum.h"
 
 namespace lw {
 
@@ -20,24 +21,6 @@ Mat4 ViewFromAxes(Vec3 eye, Vec3 x, Vec3 y, Vec3 z) {
     r.at(1, 0) = y.x, r.at(1, 1) = y.y, r.at(1, 2) = y.z, r.at(1, 3) = -Dot(y, eye);
     r.at(2, 0) = z.x, r.at(2, 1) = z.y, r.at(2, 2) = z.z, r.at(2, 3) = -Dot(z, eye);
     return r;
-}
-
-void ExtractPlanes(const Mat4& m, float planes[6][4]) {
-    for (int i = 0; i < 3; ++i)
-        for (int s = 0; s < 2; ++s) {
-            float sign = s == 0 ? 1.0f : -1.0f;
-            float* p = planes[i * 2 + s];
-            for (int c = 0; c < 4; ++c) p[c] = m.at(3, c) + sign * m.at(i, c);
-            float len = std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2]);
-            if (len > 0)
-                for (int c = 0; c < 4; ++c) p[c] /= len;
-        }
-}
-
-bool SphereVisible(const float planes[6][4], Vec3 c, float r) {
-    for (int i = 0; i < 6; ++i)
-        if (planes[i][0] * c.x + planes[i][1] * c.y + planes[i][2] * c.z + planes[i][3] < -r) return false;
-    return true;
 }
 
 bool OneSided(MeshKind kind) {
@@ -131,16 +114,8 @@ bool SceneRenderer::Init() {
 SceneRenderer::View SceneRenderer::MakeView(const CameraItem& cam, float aspect, float drawDistance) const {
     View v;
     const Camera& c = *cam.camera;
-    v.farClip = std::max(c.nearClip + 1.0f, std::min(c.farClip, drawDistance));
-    Mat4 proj = Mat4::Perspective(c.fieldOfView, aspect, c.nearClip, v.farClip);
-    // An off-centre frustum: clip x and y move by the shift times w.
-    proj.at(0, 2) += c.lensShift.x;
-    proj.at(1, 2) += c.lensShift.y;
-    if (c.mirrored) {
-        for (int col = 0; col < 4; ++col) proj.at(0, col) = -proj.at(0, col);
-    }
-    Mat4 view = Mat4::View(cam.position, cam.rotation);
-    v.viewProj = proj * view;
+    v.farClip = CameraFarClip(c, drawDistance);
+    v.viewProj = CameraViewProjection(cam, aspect, drawDistance);
     v.invViewProj = v.viewProj.Inverse();
     v.eye = cam.position;
     v.mirrored = c.mirrored;
@@ -251,7 +226,7 @@ void SceneRenderer::ShadowPass(const FrameScene& frame, const CameraItem& focus)
                                                               : preset_.shadowSamples == 2 ? 5
                                                                                            : 1);
 
-    ExtractPlanes(lightViewProj_, planes_);
+    ExtractFrustumPlanes(lightViewProj_, planes_);
     shadowMap_.BindForDrawing();
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -266,7 +241,7 @@ void SceneRenderer::ShadowPass(const FrameScene& frame, const CameraItem& focus)
         if (!r.castShadows || r.material->unlit || r.mesh == MeshKind::Water || r.mesh == MeshKind::Plane ||
             r.mesh == MeshKind::Arrow)
             continue;
-        if (!SphereVisible(planes_, item.center, item.radius)) continue;
+        if (!SphereInFrustum(planes_, item.center, item.radius)) continue;
         glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.model.m);
         meshes_.Get(r).Draw();
         ++stats_.shadowCasters;
@@ -364,7 +339,7 @@ void SceneRenderer::DrawMesh(const DrawItem& item, bool transparentPass) {
 }
 
 void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
-    ExtractPlanes(view.viewProj, planes_);
+    ExtractFrustumPlanes(view.viewProj, planes_);
     glFrontFace(view.mirrored ? GL_CCW : GL_CW);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
@@ -377,7 +352,7 @@ void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
     // Flat pieces (ground, bays, markings) go first in scene order, so the ones laid over others stay on
     // top; closed shapes follow nearest first, so the depth test spares the pixels hidden behind them.
     for (const DrawItem& item : frame.items) {
-        if (!SphereVisible(planes_, item.center, item.radius)) {
+        if (!SphereInFrustum(planes_, item.center, item.radius)) {
             ++stats_.culled;
             continue;
         }
