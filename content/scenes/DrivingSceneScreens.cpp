@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/driving/BackKeyPause.h"
 #include "game/guidance/TipsDisplayer.h"
 
 namespace lw {
@@ -43,6 +44,15 @@ SettingsPage BuildSettingsPage(GameObject* canvas, GameObject* holder, bool wate
     Backdrop(s.page, "pageBackdrop", colors::kBackdrop);
     s.parts = BuildSettingsPanel(s.page, holder, waterfront);
     return s;
+}
+
+void AddBackKeyPause(GameObject* holder, GameObject* controlsCanvas, Button* resume,
+                     GameObject* loadingScreen) {
+    auto* back = holder->AddComponent<BackKeyPause>();
+    GameObject* pause = controlsCanvas ? controlsCanvas->FindChild("pauseButton") : nullptr;
+    back->pauseButton = pause ? pause->GetComponent<Button>() : nullptr;
+    back->resumeButton = resume;
+    back->loadingScreen = loadingScreen;
 }
 
 LoadingScreen BuildLoadingScreen(GameObject* canvas, bool carIcon) {

@@ -50,6 +50,11 @@ void NameSettingsLabels(Labels& labels, const SettingsPanel& parts) {
     labels.low = parts.low;
 }
 
+// The back key on `holder` (an object active all through the scene): it pauses with the pause button under
+// `controlsCanvas`, resumes with `resume` and closes a page with a back button (see BackKeyPause).
+void AddBackKeyPause(GameObject* holder, GameObject* controlsCanvas, Button* resume,
+                     GameObject* loadingScreen);
+
 // "loadingScreen", hidden: the backdrop, the car icon filling from the left (when
 // `carIcon`), the progress bar, the progress text and a random tip under them.
 struct LoadingScreen {

@@ -1,5 +1,5 @@
 // The pause menu, the in-level settings panel (the settings panel all scenes share), the not-enough-gold
-// notice, the test-drive panel, the level tutorial's hints and the loading screen.
+// notice, the test-drive panel, the level tutorial's hints, the loading screen and the back key.
 #include "content/scenes/DrivingSceneScreens.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/parking/ParkingHud.h"
@@ -23,7 +23,7 @@ using namespace ui;
 
 namespace {
 
-void BuildPause(ParkingHudContext& c) {
+Button* BuildPause(ParkingHudContext& c) {
     UIController& ui = *c.ui;
     Button* menu = nullptr;
     PauseMenu pause = BuildPauseMenu(c.canvas, "skipLevelPause", c.skipCost, [&](GameObject* p) {
@@ -49,6 +49,7 @@ void BuildPause(ParkingHudContext& c) {
         c.labels->mainMenu = ButtonText(menu, "mainMenu");
         c.labels->skipLevelPause = pause.skipLabel;
     }
+    return pause.resume;
 }
 
 void BuildSettings(ParkingHudContext& c) {
@@ -166,11 +167,12 @@ void BuildMenus(ParkingHudContext& c) {
     if (c.ui->drivingControlsCanvas)
         watcher = c.ui->drivingControlsCanvas->GetComponent<TutorialGasWatcher>();
     BuildTutorial(c, watcher);
-    BuildPause(c);
+    Button* resume = BuildPause(c);
     BuildSettings(c);
     BuildNotice(c);
     BuildTestDrivePanel(c);
     BuildLoading(c);
+    AddBackKeyPause(c.canvas, c.ui->drivingControlsCanvas, resume, c.ui->loadingScreen);
 }
 
 }  // namespace lw

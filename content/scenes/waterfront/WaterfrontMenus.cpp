@@ -1,5 +1,5 @@
 // The pause menu (resume, settings, main menu, restart and, in fun mode, the paid skip), the settings panel
-// all scenes share, the first fun level's tutorial and the loading screen.
+// all scenes share, the first fun level's tutorial, the loading screen and the back key.
 #include "content/scenes/DrivingSceneScreens.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/drift/DriftUIManager.h"
+#include "game/driving/BackKeyPause.h"
 #include "game/guidance/Tutorial_FunMode.h"
 #include "game/localisation/LanguageElements_DriftMode.h"
 #include "game/localisation/Settings.h"
@@ -19,7 +20,7 @@ using namespace ui;
 
 namespace {
 
-void BuildPause(WaterfrontBuild& b) {
+Button* BuildPause(WaterfrontBuild& b) {
     DriftUIManager& ui = *b.ui;
     FunModeController& fun = *b.fun;
     Button* menu = nullptr;
@@ -45,6 +46,7 @@ void BuildPause(WaterfrontBuild& b) {
     b.labels->mainMenu = ButtonText(menu, "mainMenu");
     b.labels->restartGO = ButtonText(restart, "restartGO");
     pause.menu->SetActive(false);
+    return pause.resume;
 }
 
 void BuildSettings(WaterfrontBuild& b) {
@@ -90,8 +92,10 @@ void BuildTutorial(WaterfrontBuild& b) {
 
 void BuildWaterfrontMenus(WaterfrontBuild& b) {
     BuildTutorial(b);
-    BuildPause(b);
+    Button* resume = BuildPause(b);
     BuildSettings(b);
+    // The loading screen comes later (BuildWaterfrontLoading hands it over).
+    AddBackKeyPause(b.canvas, b.ui->drivingControlsCanvas, resume, nullptr);
 }
 
 void BuildWaterfrontLoading(WaterfrontBuild& b) {
@@ -100,6 +104,7 @@ void BuildWaterfrontLoading(WaterfrontBuild& b) {
     ui.loadingSlider = loading.slider;
     ui.loadingText = loading.text;
     ui.loadingScreen = loading.screen;
+    if (auto* back = b.canvas->GetComponent<BackKeyPause>()) back->loadingScreen = loading.screen;
 }
 
 }  // namespace lw
