@@ -8,8 +8,11 @@
 
 #include "app/DataDir.h"
 #include "app/SystemLanguage.h"
+#include "content/CarCatalogue.h"
+#include "content/LevelFormat.h"
 #include "engine/core/Culture.h"
 #include "engine/prefs/PrefsDatabase.h"
+#include "tools/autopilot/AutopilotCourse.h"
 
 #ifndef LW_VERSION
 #define LW_VERSION "0.0.0"
@@ -65,13 +68,18 @@ int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, 
     app.set_version_flag("--version", std::string("lotwright ") + LW_VERSION + "\nsave format " +
                                           std::to_string(PrefsDatabase::kFormatVersion));
 
-    std::string seed, dt, scene, screen, language, culture, ads, frames;
+    std::string seed, dt, scene, screen, language, culture, ads, frames, autopilotCar;
     GameOptions& g = options.game;
     app.add_flag("--headless", g.headless, "Run without a window at a fixed frame step");
     app.add_option("--script", options.script, "Automation console script to run ('-' reads standard input)")
         ->type_name("FILE|-");
     app.add_option("--replay", options.replay, "Replay file to play (the game quits at its end)")
         ->type_name("FILE");
+    app.add_option("--autopilot", options.autopilot,
+                   "Let the autopilot play a level headless, recording its run (parking-N or fun-N)")
+        ->type_name("LEVEL");
+    app.add_option("--autopilot-car", autopilotCar, "The car the autopilot drives (default 0)")
+        ->type_name("N");
     app.add_option("--data-dir", g.dataDir, "Folder of the save file")->type_name("DIR");
     app.add_option("--seed", seed, "Seed of the game's random numbers")->type_name("N");
     app.add_option("--dt", dt, "Seconds per frame of a headless run (default 1/60)")->type_name("SECONDS");
@@ -130,6 +138,20 @@ int ParseCommandLine(const std::vector<std::string>& args, AppOptions& options, 
             return bad("--dt", dt, "not a number of seconds above 0 and at most 1");
         g.dt = static_cast<float>(v);
     }
+    if (!options.autopilot.empty()) {
+        AutopilotTarget target;
+        if (!AutopilotTarget::Parse(options.autopilot, target))
+            return bad("--autopilot", options.autopilot,
+                       "not a level: parking-1 .. parking-" + std::to_string(kLevelCount) +
+                           " or fun-1 .. fun-" + std::to_string(kFunLevelCount));
+        if (!options.replay.empty())
+            return bad("--autopilot", options.autopilot, "cannot be used with --replay");
+    }
+    if (!autopilotCar.empty() &&
+        (!ReadWhole(autopilotCar, options.autopilotCar) || options.autopilotCar < 0 ||
+         options.autopilotCar >= static_cast<int>(kMaxCars)))
+        return bad("--autopilot-car", autopilotCar,
+                   "not a car index (0 .. " + std::to_string(kMaxCars - 1) + ")");
     if (!scene.empty() && (!ReadWhole(scene, g.startScene) || g.startScene < 0))
         return bad("--scene", scene, "not a scene index (0, 1, 2, ...)");
     if (!screen.empty()) {

@@ -16,6 +16,9 @@ struct AppOptions {
     std::string logFile;
     // A replay file to play instead of a normal start ("" for none).
     std::string replay;
+    // A level for the autopilot to play ("parking-N", "fun-N"; "" for none), and the car it drives.
+    std::string autopilot;
+    int autopilotCar = 0;
     // Stop after this many frames (negative: no limit).
     long frames = -1;
     // Window only: write the last frame to this file.

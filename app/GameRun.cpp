@@ -31,6 +31,7 @@
 #include "game/shell/GameConsole.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/worldclock/WorldClockConsole.h"
+#include "tools/autopilot/Autopilot.h"
 #include "vehicle/ConsoleDriveInput.h"
 #include "vehicle/VehicleSettings.h"
 
@@ -124,8 +125,18 @@ int RunGame(AppOptions& options) {
     // libcurl runs without signal handling (worker threads); a peer closing a socket must not kill the game.
     std::signal(SIGPIPE, SIG_IGN);
 
+    // The autopilot plays its level from the file the scene is built from, on a save of its own in memory.
+    std::unique_ptr<AutopilotCourse> course;
+    AutopilotTarget target;
+    if (!options.autopilot.empty()) {
+        AutopilotTarget::Parse(options.autopilot, target);
+        std::string error;
+        course = AutopilotCourse::Make(target, g.contentDir, error);
+        if (!course) return Fail("--autopilot " + options.autopilot + ": " + error);
+    }
+
     PrefsStore store;
-    if (replay) {
+    if (replay || course) {
         store.OpenInMemory();
     } else {
         store.Open(g.dataDir);  // a store that cannot use its file logs why and runs in memory
@@ -140,6 +151,7 @@ int RunGame(AppOptions& options) {
         ReplayPlayer::SeedSave(*replay);
         player = std::make_unique<ReplayPlayer>(std::move(*replay), options.script.empty());
     } else {
+        if (course) g.startScene = Autopilot::Prepare(target, options.autopilotCar);
         recorder = std::make_unique<ReplayRecorder>(g.dataDir + "/" + ReplayRecorder::kFileName, LW_VERSION,
                                                     g.seed, g.dt, IsDrivingScene);
         recorder->levelWon = LevelWonInScene;
@@ -148,6 +160,9 @@ int RunGame(AppOptions& options) {
         ghosts = std::make_unique<GhostKeeper>(g.dataDir);
         watch = std::make_unique<ReplayWatch>();
     }
+    // After the recorder: the autopilot's input is what gets recorded.
+    std::unique_ptr<Autopilot> autopilot;
+    if (course) autopilot = std::make_unique<Autopilot>(target, std::move(course));
     HttpClient http;
     http.SetOffline(g.offline);
     g.http = &http;
@@ -180,6 +195,7 @@ int RunGame(AppOptions& options) {
                 watch->BeforeSceneBuild(engine, index);
             };
         }
+        if (autopilot) engine.AddService(autopilot.get());
         engine.app.systemLanguage = g.systemLanguage;
         engine.app.deviceWidth = g.screenWidth;
         engine.app.deviceHeight = g.screenHeight;
@@ -238,6 +254,7 @@ int RunGame(AppOptions& options) {
         if (recorder) engine.RemoveService(recorder.get());
         if (watch) engine.RemoveService(watch.get());
         engine.beforeSceneBuild = nullptr;
+        if (autopilot) engine.RemoveService(autopilot.get());
         ConsoleHooks::Reset();
         return relaunch;
     };
@@ -258,6 +275,9 @@ int RunGame(AppOptions& options) {
         Log::Info(relaunch == Console::Relaunch::Kill ? "Console: the game was killed and starts again"
                                                       : "Console: the game restarts");
     }
+    // An autopilot run ends with its verdict: 0 when the level was done, 1 when not.
+    if (autopilot && code == 0) code = autopilot->succeeded() ? 0 : 1;
+    autopilot.reset();
     StopConsoleWorldClock();
     DailyRewards::clockOverride.clear();
     Prefs::Use(nullptr);

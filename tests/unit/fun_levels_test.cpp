@@ -14,7 +14,7 @@
 #include "content/CarCatalogue.h"
 #include "content/FunLevelRewards.h"
 #include "content/LevelFormat.h"
-#include "tests/unit/planner/LevelPlanning.h"
+#include "tools/autopilot/LevelPlanning.h"
 
 namespace lw {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-// 2D geometry for the parking planner of the level tests: oriented boxes in the ground plane and a world
+// 2D geometry for the parking planner: oriented boxes in the ground plane and a world
 // of obstacle boxes with a bucket grid for quick queries.
 //
 // The planner works in a plain maths frame: X is world x, Y is world z, and an angle `a` gives the

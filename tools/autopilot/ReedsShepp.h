@@ -12,7 +12,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/unit/planner/PlannerGeometry.h"
+#include "tools/autopilot/PlannerGeometry.h"
 
 namespace lw::planner {
 

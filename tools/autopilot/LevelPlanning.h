@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "content/LevelFormat.h"
-#include "tests/unit/planner/HybridAStar.h"
-#include "tests/unit/planner/PlannerGeometry.h"
+#include "tools/autopilot/HybridAStar.h"
+#include "tools/autopilot/PlannerGeometry.h"
 
 namespace lw::planner {
 

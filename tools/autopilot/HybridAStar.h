@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/unit/planner/PlannerGeometry.h"
-#include "tests/unit/planner/ReedsShepp.h"
+#include "tools/autopilot/PlannerGeometry.h"
+#include "tools/autopilot/ReedsShepp.h"
 
 namespace lw::planner {
 
