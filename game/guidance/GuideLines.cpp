@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "game/guidance/ColorBlindPalette.h"
 #include "game/guidance/GuidePath.h"
 #include "game/shell/SavedKeys.h"
 #include "vehicle/CarController.h"
@@ -23,8 +24,17 @@ void GuideLines::LateUpdate() {
     }
     Show(on);
     if (!on) return;
+    ApplyPalette();
     Lay(leftSegments, -1.0f, car->steerAngle());
     Lay(rightSegments, 1.0f, car->steerAngle());
+}
+
+void GuideLines::ApplyPalette() {
+    const int palette = ColorBlindPalette::On() ? 1 : 0;
+    if (palette == palette_) return;
+    palette_ = palette;
+    for (const Tint& t : tints)
+        if (t.material) t.material->color = palette ? t.palette : t.normal;
 }
 
 void GuideLines::Show(bool on) {

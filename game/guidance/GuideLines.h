@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
 
 namespace lw {
 
@@ -24,6 +26,12 @@ class GuideLines : public Component {
     // The two lines' segments, near to far; each is a box one metre long on its z axis.
     std::vector<GameObject*> leftSegments;
     std::vector<GameObject*> rightSegments;
+    // The segments' colours (near red, then yellow, far green) and those of the colour-blind palette.
+    struct Tint {
+        MaterialPtr material;
+        Color normal, palette;
+    };
+    std::vector<Tint> tints;
 
     void LateUpdate() override;
 
@@ -33,7 +41,9 @@ class GuideLines : public Component {
   private:
     void Show(bool on);
     void Lay(std::vector<GameObject*>& segments, float side, float steerAngle);
+    void ApplyPalette();
     bool shown_ = false;
+    int palette_ = -1;
     bool reversing_ = false;
 };
 

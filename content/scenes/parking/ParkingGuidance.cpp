@@ -35,14 +35,19 @@ void AddGuideLines(GameObject* car, bool offInDriftRuns) {
     for (int side = 0; side < 2; ++side) {
         auto& segments = side == 0 ? lines->leftSegments : lines->rightSegments;
         for (int i = 0; i < kSegments; ++i) {
-            // Near to far: red at the bumper, then yellow, then green, as a reversing camera shows them.
+            // Near to far: red at the bumper, then yellow, then green, as a reversing camera shows them;
+            // under the colour-blind palette vermillion, yellow and sky blue.
             float t = static_cast<float>(i) / static_cast<float>(kSegments - 1);
             Color color = t < 0.25f   ? Color{0.95f, 0.20f, 0.15f, 0.9f}
                           : t < 0.55f ? Color{1.0f, 0.82f, 0.10f, 0.9f}
                                       : Color{0.25f, 0.90f, 0.35f, 0.9f};
+            Color palette = t < 0.25f   ? Color{0.84f, 0.37f, 0.0f, 0.95f}
+                            : t < 0.55f ? Color{0.94f, 0.89f, 0.26f, 0.92f}
+                                        : Color{0.34f, 0.71f, 0.91f, 0.92f};
             auto material = MakeMaterial(color);
             material->unlit = true;
             material->blend = BlendMode::Transparent;
+            lines->tints.push_back({material, color, palette});
             GameObject* s =
                 car->CreateChild(std::string(side == 0 ? "guideLeft" : "guideRight") + std::to_string(i + 1));
             auto* r = s->AddComponent<MeshRenderer>(MeshKind::Box, Vec3{0.2f, 0.01f, 1.0f}, material);
