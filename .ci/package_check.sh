@@ -17,6 +17,8 @@ game="$scratch/root/usr/games/lotwright"
 share="$scratch/root/usr/share"
 [ -x "$game" ] || fail "no /usr/games/lotwright in $deb"
 [ -f "$share/lotwright/data/cars.json" ] || fail "no content under /usr/share/lotwright"
+[ -f "$share/lotwright/demos/parking-1.lwreplay" ] && [ -f "$share/lotwright/demos/fun-42.lwreplay" ] ||
+  fail "no level demonstrations under /usr/share/lotwright/demos"
 for f in applications/example.lotwright.Lotwright.desktop metainfo/lotwright.metainfo.xml icons/hicolor/scalable/apps/lotwright.svg \
   icons/hicolor/48x48/apps/lotwright.png icons/hicolor/256x256/apps/lotwright.png; do
   [ -f "$share/$f" ] || fail "no /usr/share/$f"

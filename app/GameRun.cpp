@@ -276,7 +276,10 @@ int RunGame(AppOptions& options) {
                                                       : "Console: the game restarts");
     }
     // An autopilot run ends with its verdict: 0 when the level was done, 1 when not.
-    if (autopilot && code == 0) code = autopilot->succeeded() ? 0 : 1;
+    if (autopilot) {
+        autopilot->GameEnded();
+        if (code == 0) code = autopilot->succeeded() ? 0 : 1;
+    }
     autopilot.reset();
     StopConsoleWorldClock();
     DailyRewards::clockOverride.clear();

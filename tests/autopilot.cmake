@@ -76,3 +76,16 @@ foreach(shard "parking 1 30" "parking 31 60" "fun 1 42")
                    "-DNAMES=${names}" -P ${CMAKE_CURRENT_SOURCE_DIR}/demo_playback.cmake)
   set_tests_properties(content.demos.${kind}-${first}-${last} PROPERTIES LABELS content TIMEOUT 900)
 endforeach()
+
+# The autopilot's command line: a level or car it cannot play is refused before anything starts, and a run
+# cut short ends with a failing verdict that says how far it got.
+set(lw_run --headless --data-dir @WORK@ --seed 1 --culture en-US --system-language English --offline)
+lw_cli_test(autopilot_unknown_level 2 "--autopilot parking-61: not a level: parking-1 \\.\\. parking-60 or fun-1 \\.\\. fun-42"
+            ARGS ${lw_run} --autopilot parking-61)
+lw_cli_test(autopilot_with_replay 2 "--autopilot fun-2: cannot be used with --replay"
+            ARGS ${lw_run} --autopilot fun-2 --replay @WORK@/none.lwreplay)
+lw_cli_test(autopilot_bad_car 2 "--autopilot-car -1: not a car index \\(0 \\.\\. 63\\)"
+            ARGS ${lw_run} --autopilot fun-2 --autopilot-car -1)
+lw_cli_test(autopilot_cut_short 1
+            "Autopilot: parking-3 with Pipster: the game ended before the level was done, in area 1 of 1; the car at x -?[0-9.]+ z -?[0-9.]+ heading [0-9]+ deg"
+            ARGS ${lw_run} --autopilot parking-3 --frames 120)

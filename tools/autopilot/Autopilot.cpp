@@ -78,18 +78,20 @@ int Autopilot::Prepare(const AutopilotTarget& target, int car) {
 std::string Autopilot::Where(const CarController& car) const {
     GameObject* frame = course_->frame();
     if (!frame) return "before the level was set up";
-    CarPose pose = PoseInLevel(car, *frame);
-    double yaw = 90.0 - pose.centre.a * 180.0 / planner::kPi;
-    yaw = std::fmod(yaw + 360.0, 360.0);
-    return "the car at x " + Number(pose.centre.x) + " z " + Number(pose.centre.y) + " heading " +
-           Number(yaw, "%.0f") + " deg";
+    return Where(PoseInLevel(car, *frame).centre);
+}
+
+std::string Autopilot::Where(const planner::Pose& centre) {
+    double yaw = std::fmod(90.0 - centre.a * 180.0 / planner::kPi + 720.0, 360.0);
+    return "the car at x " + Number(centre.x) + " z " + Number(centre.y) + " heading " + Number(yaw, "%.0f") +
+           " deg";
 }
 
 void Autopilot::Finish(bool ok, const std::string& text) {
     if (finished_) return;
     finished_ = true;
     succeeded_ = ok;
-    result_ = target_.Name() + " with " + carName_ + ": " + text;
+    result_ = target_.Name() + " with " + (carName_.empty() ? "the chosen car" : carName_) + ": " + text;
     if (ok)
         Log::Info(kLogPrefix + result_);
     else
@@ -131,6 +133,9 @@ void Autopilot::OnPlayerInput(CarController& car, DriveInput& input) {
             crashPlace_ = "in area " + std::to_string(driver_->area() + 1) + ", " + Where(car);
         int areas = static_cast<int>(course_->data().areas.size());
         std::string area = "area " + std::to_string(driver_->area() + 1) + " of " + std::to_string(areas);
+        started_ = true;
+        lastArea_ = driver_->area();
+        lastPose_ = pose.centre;
         if (driver_->failed()) {
             Finish(false, "stuck in " + area + ": " + driver_->failure() + "; " + Where(car));
         } else if (course_->lost()) {
@@ -164,6 +169,16 @@ void Autopilot::OnPlayerInput(CarController& car, DriveInput& input) {
     if (DrivingControls* controls = DrivingControls::Instance(); controls && controls->gearSelector)
         *controls->gearSelector = input.gear;
     if (next_) next_->OnPlayerInput(car, input);
+}
+
+void Autopilot::GameEnded() {
+    if (finished_) return;
+    if (!started_) {
+        Finish(false, "the game ended before the level was set up");
+        return;
+    }
+    Finish(false, "the game ended before the level was done, in area " + std::to_string(lastArea_ + 1) +
+                      " of " + std::to_string(course_->data().areas.size()) + "; " + Where(lastPose_));
 }
 
 void Autopilot::OnFrame(Engine& engine) {

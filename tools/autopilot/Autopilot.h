@@ -30,6 +30,8 @@ class Autopilot final : public FrameService, public DriveInputTap {
 
     void OnPlayerInput(CarController& car, DriveInput& input) override;
     void OnFrame(Engine& engine) override;
+    // The game is over before the autopilot was: the run failed, where it had got to.
+    void GameEnded();
 
     bool finished() const { return finished_; }
     bool succeeded() const { return succeeded_; }
@@ -38,6 +40,7 @@ class Autopilot final : public FrameService, public DriveInputTap {
   private:
     void Finish(bool ok, const std::string& text);
     std::string Where(const CarController& car) const;
+    static std::string Where(const planner::Pose& centre);
 
     AutopilotTarget target_;
     std::unique_ptr<AutopilotCourse> course_;
@@ -53,6 +56,10 @@ class Autopilot final : public FrameService, public DriveInputTap {
     bool quitAsked_ = false;
     std::string result_;
     std::string carName_;
+    // Where the car was at the last step: the area being driven to and the car's centre and heading.
+    int lastArea_ = -1;
+    planner::Pose lastPose_;
+    bool started_ = false;
 };
 
 }  // namespace lw
