@@ -52,7 +52,7 @@ class LevelMap : public Component {
     float panelSize = 300;               // canvas pixels; the marker is anchored at the panel's centre
     int pixels = 256;
     float margin = 0.06f;
-    Color background{0.08f, 0.10f, 0.16f, 0.86f};
+    Color background{0.08f, 0.10f, 0.16f, 0.94f};
     Color wallColor{0.90f, 0.90f, 0.86f, 1};
     Color carColor{0.58f, 0.64f, 0.76f, 1};
     Color areaColor{1.0f, 0.80f, 0.16f, 1};

@@ -37,8 +37,8 @@ shot guidance_level_selection_stars 'until scene 1 5' 'pref set int "Level 2" 1'
 # Timed level 25 a few seconds in: the map at the top left with the walls, the parked cars, the bay to reach and
 # the car's arrow.
 shot guidance_level_map 'until scene 1 5' 'pref set int MaxCrashes 3' 'pref set int SelectedLevel 25' \
-  'pref set int KeyHintShown 1' 'load 2' 'frames 30' 'hold gas 0.35' 'hold steer -0.4' 'seconds 1.6' 'hold gas 0' \
-  'hold steer 0' 'hold brake 1' 'seconds 0.4'
+  'pref set int KeyHintShown 1' 'load 2' 'frames 30' 'hold gas 0.6' 'seconds 2.0' 'hold steer -0.5' 'seconds 1.0' \
+  'hold gas 0' 'hold steer 0' 'hold brake 1' 'seconds 0.5'
 # Fun level 1 creeping forward with the wheel turned: the same guide lines on the harbour quay.
 shot guidance_fun_mode_guide_lines 'until scene 1 5' 'pref set int SelectedFunLevel 1' 'pref set int DriftModeSelected 0' \
   'pref set int KeyHintShown 1' 'load 3' 'frames 30' 'hold steer 0.5' 'hold gas 0.3' 'seconds 1' 'hold gas 0'
