@@ -102,7 +102,8 @@ if(TARGET lotwright)
   # ghost files that cannot be used.
   add_test(NAME cli.replay_watch_files
            COMMAND ${CMAKE_COMMAND} -DLOTWRIGHT=$<TARGET_FILE:lotwright> -DCONTENT=${CMAKE_SOURCE_DIR}/content
-                   -DRECORD=${LW_SCENARIO_DIR}/parking_level1_drive.lws -DDATA=${CMAKE_CURRENT_SOURCE_DIR}/data
+                   -DRECORD=${LW_SCENARIO_DIR}/parking_level1_drive.lws
+                   -DRECORD_FUN=${CMAKE_CURRENT_SOURCE_DIR}/data/replay_fun_level1.lws -DDATA=${CMAKE_CURRENT_SOURCE_DIR}/data
                    -P ${CMAKE_CURRENT_SOURCE_DIR}/replay_watch_files.cmake)
   set_tests_properties(cli.replay_watch_files PROPERTIES LABELS cli)
   lw_cli_test(replay_refused_missing 0 "--replay .*none\\.lwreplay: refused: cannot read the file"

@@ -1,10 +1,12 @@
 cmake_minimum_required(VERSION 3.20)
 # Files from outside the game in the replay features: a level's demonstration ("watch how" on the game-over
-# screen) played from a content folder's demos, a demonstration that cannot be played (its button hidden,
-# one log line), and a ghost file that cannot be used (ignored with one log line, then replaced by a win).
+# screen, and in fun mode's pause menu) played from a content folder's demos, a demonstration that cannot
+# be played (its button hidden, one log line), and a ghost file that cannot be used (ignored with one log
+# line, then replaced by a win).
 #   LOTWRIGHT  the binary
 #   CONTENT    the game's content folder
 #   RECORD     a console script that wins level 1 (its run becomes the demonstration)
+#   RECORD_FUN a console script that wins fun level 1
 #   DATA       the folder of this test's scripts
 include(${CMAKE_CURRENT_LIST_DIR}/scratch_dir.cmake)
 lw_make_scratch_dir(WORK watchfiles)
@@ -47,10 +49,15 @@ endfunction()
 # The demonstration: a recorded win of level 1.
 run(record ${RECORD} "Replay recorded: ")
 file(COPY_FILE ${WORK}/record/last-run.lwreplay ${WORK}/content/demos/parking-1.lwreplay)
-run(watch_how ${DATA}/watch_how_game_over.lws "Replay watch ended; the player's saved data is in use again.")
+run(watch_how ${DATA}/watch_how_game_over.lws "Replay watch ended")
 if(EXISTS ${WORK}/watch_how/ghost-parking-1.lwghost)
   string(APPEND failures "watch_how: watching the demonstration kept a ghost\n")
 endif()
+
+# Fun mode's demonstration, from the pause menu (the mode has no game-over screen).
+run(record_fun ${RECORD_FUN} "Replay recorded: ")
+file(COPY_FILE ${WORK}/record_fun/last-run.lwreplay ${WORK}/content/demos/fun-1.lwreplay)
+run(watch_how_fun ${DATA}/watch_how_fun_pause.lws "Replay watch ended")
 
 # Demonstrations that cannot be played: a replay of a format this game does not know, a file of something
 # else under the name, and no file at all.

@@ -17,28 +17,32 @@ std::string ReplayWatchButton::DemoPath(int scene, int played) const {
     return name.empty() ? "" : demosFolder + "/" + name + ".lwreplay";
 }
 
+bool ReplayWatchButton::LoadDemo() {
+    if (demoTried_) return demoLoaded_;
+    demoTried_ = true;
+    const int scene = engine().sceneIndex();
+    const int played = level ? level() : 0;
+    std::string path = DemoPath(scene, played);
+    std::error_code ec;
+    std::string error;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return false;
+    if (!Replay::ReadFile(path, demo_, error)) {
+        Log::Warning("Demonstration refused: " + path + ": " + error);
+        return false;
+    }
+    if (demo_.scene != scene ||
+        (scene == GhostKeeper::kHarbourScene ? demo_.funLevel : demo_.level) != played) {
+        Log::Warning("Demonstration refused: " + path + ": made for another level");
+        return false;
+    }
+    demoLoaded_ = true;
+    return true;
+}
+
 void ReplayWatchButton::Start() {
     // Nothing to start a watch with (a --replay run), or a watch is what is playing.
     bool usable = ReplayWatch::Live() && !ReplayWatch::Watching();
-    if (usable && source == Source::Demo) {
-        const int scene = engine().sceneIndex();
-        const int played = level ? level() : 0;
-        std::string path = DemoPath(scene, played);
-        std::error_code ec;
-        std::string error;
-        if (path.empty() || !std::filesystem::exists(path, ec)) {
-            usable = false;
-        } else if (!Replay::ReadFile(path, demo_, error)) {
-            Log::Warning("Demonstration refused: " + path + ": " + error);
-            usable = false;
-        } else if (demo_.scene != scene ||
-                   (scene == GhostKeeper::kHarbourScene ? demo_.funLevel : demo_.level) != played) {
-            Log::Warning("Demonstration refused: " + path + ": made for another level");
-            usable = false;
-        } else {
-            demoLoaded_ = true;
-        }
-    }
+    if (usable && source == Source::Demo) usable = LoadDemo();
     if (!usable) gameObject().SetActive(false);
 }
 
@@ -50,7 +54,8 @@ void ReplayWatchButton::Watch() {
         return;
     }
     if (source == Source::Demo) {
-        if (!demoLoaded_) return;
+        // A tap in the frame the button appeared in comes before its first-frame step.
+        if (!LoadDemo()) return;
         const int scene = demo_.scene;
         if (watch->Request(demo_,
                            "the demonstration of " + GhostKeeper::Describe(scene, level ? level() : 0)) &&

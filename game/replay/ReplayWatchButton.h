@@ -32,7 +32,10 @@ class ReplayWatchButton : public Component {
     std::string DemoPath(int scene, int level) const;
 
   private:
+    // Reads the demonstration once; true when it can be played.
+    bool LoadDemo();
     Replay demo_;
+    bool demoTried_ = false;
     bool demoLoaded_ = false;
 };
 

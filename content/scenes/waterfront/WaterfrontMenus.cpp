@@ -1,12 +1,15 @@
-// The pause menu (resume, settings, main menu, restart and, in fun mode, the paid skip), the settings panel
-// all scenes share, the first fun level's tutorial, the loading screen and the back key.
+// The pause menu (resume, settings, main menu, restart and, in fun mode, the paid skip and "watch how"), the
+// settings panel all scenes share, the first fun level's tutorial, the loading screen and the back key.
 #include "content/scenes/DrivingSceneScreens.h"
+#include "content/scenes/ReplayButtons.h"
 #include "content/scenes/UiKit.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/drift/DriftModeController.h"
 #include "game/drift/DriftUIManager.h"
 #include "game/driving/BackKeyPause.h"
 #include "game/guidance/Tutorial_FunMode.h"
@@ -45,6 +48,17 @@ Button* BuildPause(WaterfrontBuild& b) {
     b.labels->settings = ButtonText(pause.settings, "settings");
     b.labels->mainMenu = ButtonText(menu, "mainMenu");
     b.labels->restartGO = ButtonText(restart, "restartGO");
+    // Fun mode has no game-over screen: a player stuck on a level finds its demonstration here.
+    ReplayButtonSetup watchHow;
+    watchHow.source = ReplayWatchButton::Source::Demo;
+    watchHow.contentDir = b.contentDir;
+    watchHow.level = [&fun] { return DriftModeController::DriftModeSelected() ? 0 : fun.CurrentLevel(); };
+    watchHow.leaving = [&ui] { return ui.Leaving(); };
+    watchHow.changeScene = [&ui](int scene) {
+        if (ui.isPaused) Time::SetTimeScale(1);
+        ui.ChangeScene(scene);
+    };
+    BuildReplayButton(pause.panel, -465, watchHow);
     pause.menu->SetActive(false);
     return pause.resume;
 }
