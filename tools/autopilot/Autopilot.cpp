@@ -147,7 +147,8 @@ void Autopilot::OnPlayerInput(CarController& car, DriveInput& input) {
                    "not done after " + Number(kGiveUpSeconds, "%.0f") + " s in " + area + "; " + Where(car));
         } else if (wonAt_ >= 0 && clock_ - wonAt_ >= kAfterWinSeconds) {
             std::string text = "parked " + std::to_string(areas) + " of " + std::to_string(areas) +
-                               " areas in " + Number(wonAt_, "%.1f") + " s, " + std::to_string(crashes) +
+                               " areas in " + Number(wonAt_, "%.1f") + " s on " +
+                               Number(driver_->planned(), "%.0f") + " m of path, " + std::to_string(crashes) +
                                (target_.fun ? " knocks" : " crashes") + ", at most " +
                                Number(driver_->worstOffset()) + " m off the path";
             const LevelData& level = course_->data();
