@@ -156,9 +156,11 @@ int RunGame(AppOptions& options) {
                                                     g.seed, g.dt, IsDrivingScene);
         recorder->levelWon = LevelWonInScene;
         // The best run of every level is kept beside the save for its ghost car; runs are watched in the
-        // game from the outcome screens.
-        ghosts = std::make_unique<GhostKeeper>(g.dataDir);
-        watch = std::make_unique<ReplayWatch>();
+        // game from the outcome screens. An autopilot run is nobody's best run: it keeps no ghost.
+        if (!course) {
+            ghosts = std::make_unique<GhostKeeper>(g.dataDir);
+            watch = std::make_unique<ReplayWatch>();
+        }
     }
     // After the recorder: the autopilot's input is what gets recorded.
     std::unique_ptr<Autopilot> autopilot;
