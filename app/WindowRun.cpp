@@ -1,5 +1,6 @@
 #include "app/WindowRun.h"
 
+#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -114,6 +115,10 @@ int RunWindowGame(Engine& engine, const AppOptions& options, Console* script, Ht
             return true;
         }
         exitCode = script->exitCode();
+#ifdef __EMSCRIPTEN__
+        // In the browser the page ends with the window's loop: what the desktop prints after it is said now.
+        if (!script->message().empty()) std::cerr << script->message() << '\n';
+#endif
         return false;
     };
     w.afterTick = [&](Engine&) {

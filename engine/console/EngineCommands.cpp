@@ -2,6 +2,7 @@
 // the network switch, the clock, the log, output and the end of the script.
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 

@@ -69,14 +69,21 @@ void SaveCheck::Start(const std::string& file, const std::string& backup) {
     if (state_.load() == static_cast<int>(Result::Running)) return;
     if (worker_.joinable()) worker_.join();
     state_.store(static_cast<int>(Result::Running));
-    worker_ = std::thread([this, file, backup] {
+    auto check = [this, file, backup] {
         std::string finding;
         const bool passed = CheckAndCopy(file, backup, finding);
         finding_ = finding;
         // A check that could not look at the file finds nothing.
         const Result r = passed || finding.empty() ? Result::Passed : Result::Failed;
         state_.store(static_cast<int>(r));
-    });
+    };
+#ifdef __EMSCRIPTEN__
+    // A browser page has one thread; the save is small, so the check runs at once and is read at the next
+    // Poll as a background one would be.
+    check();
+#else
+    worker_ = std::thread(check);
+#endif
 }
 
 SaveCheck::Result SaveCheck::Poll() {

@@ -1,5 +1,6 @@
 #include "platform/sdl/render/ShaderProgram.h"
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -8,8 +9,27 @@
 namespace lw {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The sources are written for GLSL 3.30 core within what GLSL ES 3.00 has; WebGL 2 takes them with the ES
+// version line and default precisions (a shader's own precision line still comes after these).
+std::string ForWebGl(const char* source) {
+    std::string text(source);
+    const std::string desktop = "#version 330 core";
+    if (text.compare(0, desktop.size(), desktop) == 0)
+        text.replace(0, desktop.size(),
+                     "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+                     "precision highp sampler2D;\nprecision highp sampler2DShadow;");
+    return text;
+}
+#endif
+
 GLuint Compile(GLenum type, const char* source, const char* name) {
     GLuint s = glCreateShader(type);
+#ifdef __EMSCRIPTEN__
+    const std::string es = ForWebGl(source);
+    source = es.c_str();
+#endif
     glShaderSource(s, 1, &source, nullptr);
     glCompileShader(s);
     GLint ok = 0;

@@ -76,10 +76,10 @@ std::vector<DirectionRun> VisualRuns(std::string_view line, bool baseRtl) {
     }
     // Reverse every stretch of runs at or above each level, from the highest level down to the lowest odd
     // one: the display order.
-    FriBidiLevel highest = 0, lowestOdd = 255;
+    int highest = 0, lowestOdd = 255;  // 255: no odd level (a level is at most 125)
     for (const Span& s : spans) {
-        highest = std::max(highest, s.level);
-        if (s.level % 2) lowestOdd = std::min(lowestOdd, s.level);
+        highest = std::max<int>(highest, s.level);
+        if (s.level % 2) lowestOdd = std::min<int>(lowestOdd, s.level);
     }
     for (int level = highest; level >= lowestOdd && level > 0; --level) {
         for (size_t i = 0; i < spans.size();) {

@@ -18,6 +18,12 @@
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/sdl/window/Window.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "platform/web/WebPage.h"
+#endif
+
 namespace lw {
 
 namespace {
@@ -59,9 +65,16 @@ bool WindowSession::Open() {
         return false;
     }
     StartupTimeline::Mark("video started");
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 (OpenGL ES 3.0); the page's canvas is the window.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -360,86 +373,20 @@ void WindowSession::IdleWait(Clock::time_point frameStart, bool menu) const {
 
 int WindowSession::Run() {
     if (!StartScript()) return 2;
+    lastFrame_ = Clock::now();
+    periodStart_ = lastFrame_;
+#ifdef __EMSCRIPTEN__
+    RunInPage();
+#else
     int exitCode = 0;
-    bool running = true;
-    long frame = 0;
-    auto last = Clock::now();
-    auto periodStart = last;
-    while (running) {
-        auto frameStart = Clock::now();
-        float dt = std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()),
-                              0.0f, 0.1f);
-        if (frame == 0) dt = 1.0f / 60.0f;
-        last = frameStart;
-        PumpEvents(running);
-        if (!running) break;
-        if (options_.beforeFrame && !options_.beforeFrame(engine_, exitCode)) break;
-        if (script_ && !script_->Advance() && script_->finished()) {
-            exitCode = script_->exitCode();
-            if (exitCode != 0) Log::Error(script_->message());
-            break;
-        }
-        if (typed_) typed_->Advance();
-        gamepads_->Update(engine_.input);
-        auto tickStart = Clock::now();
-        engine_.Tick(dt);
-        auto tickEnd = Clock::now();
-        if (script_) script_->FrameDone();
-        if (typed_) typed_->FrameDone();
-        CollectTypedOutput();
-        if (options_.afterTick) options_.afterTick(engine_);
-        audio_->Update(engine_, dt);
-        if (engine_.app.quitRequested()) break;
-        // The frames up to the first usable one are told step by step in the start-up timeline.
-        bool timeFrame =
-            !startupDone_ && (frame == 0 || !options_.interactive || options_.interactive(engine_));
-        std::string frameName = frame == 0 ? "first frame" : "first interactive frame";
-        if (timeFrame)
-            StartupTimeline::Mark(frameName + ": game step (scene " + std::to_string(engine_.sceneIndex()) +
-                                  ")");
-        bool last_frame = options_.frames > 0 && frame + 1 >= options_.frames;
-        if (!options_.screenshot.empty() && (last_frame || (options_.frames <= 0 && frame == 0)))
-            pendingShots_.push_back(options_.screenshot);
-        double collectMs = 0, submitMs = 0;
-        bool drawn = RenderFrame(collectMs, submitMs);
-        if (timeFrame) StartupTimeline::Mark(frameName + ": drawn");
-        ++frame;
-        WritePendingScreenshots();
-        auto swapStart = Clock::now();
-        if (drawn)
-            SDL_GL_SwapWindow(window_);
-        else
-            ++unchangedFrames_;
-        auto frameEnd = Clock::now();
-        if (!startupDone_) {
-            startupDone_ = !options_.interactive || options_.interactive(engine_);
-            if (startupDone_) {
-                StartupTimeline::Finish(frameName + ": shown");
-                audio_->Open();
-            } else if (frame == 1) {
-                StartupTimeline::Mark("first frame: shown");
-            }
-        } else {
-            // Spare frames: the 3D programs the first screens did not need are built one a frame.
-            scene_->WarmUp();
-        }
-        stats_.Add(Ms(frameStart, frameEnd), Ms(tickStart, tickEnd), collectMs, submitMs,
-                   Ms(swapStart, frameEnd));
-        if (options_.showStats && Ms(periodStart, frameEnd) > 3000) {
-            Log::Info("Frame stats: " + stats_.Describe());
-            stats_.ResetPeriod();
-            periodStart = frameEnd;
-        }
-        if (last_frame) break;
-        bool menu = options_.driving && !options_.driving(engine_);
-        // A player's run keeps its frame budget by the 3D view's resolution (timed runs keep theirs).
-        if (options_.frames <= 0 && sceneDrawn_) {
-            dynamic_.SetBudget(menu || windowUnfocused_ ? 1000.0 / 30.0 : 1000.0 / 60.0);
-            if (dynamic_.AddFrame(Ms(frameStart, frameEnd), Ms(frameStart, swapStart)))
-                Log::Info(dynamic_.change());
-        }
-        IdleWait(frameStart, menu || !drawn);
+    while (Step(exitCode)) {
     }
+    LogTotals();
+    return exitCode;
+#endif
+}
+
+void WindowSession::LogTotals() {
     Log::Info("Frame stats: " + stats_.DescribeTotal());
     if (unchangedFrames_ > 0)
         Log::Info("Frame stats: " + std::to_string(unchangedFrames_) + " frames unchanged, not drawn again");
@@ -447,7 +394,114 @@ int WindowSession::Run() {
         Log::Info("Renderer: " + std::to_string(ProgramCache::loaded()) + " programs from the cache, " +
                   std::to_string(ProgramCache::stored()) + " built and kept");
     Log::SetListener(nullptr);
-    return exitCode;
 }
+
+bool WindowSession::Step(int& exitCode) {
+    // The loop counters live on between frames (the page calls one frame at a time).
+    long& frame = frameCount_;
+    Clock::time_point& last = lastFrame_;
+    Clock::time_point& periodStart = periodStart_;
+    auto frameStart = Clock::now();
+    float dt =
+        std::clamp(static_cast<float>(std::chrono::duration<double>(frameStart - last).count()), 0.0f, 0.1f);
+    if (frame == 0) dt = 1.0f / 60.0f;
+#ifdef __EMSCRIPTEN__
+    if (fixedStep_ > 0) dt = fixedStep_;
+#endif
+    last = frameStart;
+    bool running = true;
+    PumpEvents(running);
+    if (!running) return false;
+    if (options_.beforeFrame && !options_.beforeFrame(engine_, exitCode)) return false;
+    if (script_ && !script_->Advance() && script_->finished()) {
+        exitCode = script_->exitCode();
+        if (exitCode != 0) Log::Error(script_->message());
+        return false;
+    }
+    if (typed_) typed_->Advance();
+    gamepads_->Update(engine_.input);
+    auto tickStart = Clock::now();
+    engine_.Tick(dt);
+    auto tickEnd = Clock::now();
+    if (script_) script_->FrameDone();
+    if (typed_) typed_->FrameDone();
+    CollectTypedOutput();
+    if (options_.afterTick) options_.afterTick(engine_);
+    audio_->Update(engine_, dt);
+    if (engine_.app.quitRequested()) return false;
+    // The frames up to the first usable one are told step by step in the start-up timeline.
+    bool timeFrame = !startupDone_ && (frame == 0 || !options_.interactive || options_.interactive(engine_));
+    std::string frameName = frame == 0 ? "first frame" : "first interactive frame";
+    if (timeFrame)
+        StartupTimeline::Mark(frameName + ": game step (scene " + std::to_string(engine_.sceneIndex()) + ")");
+    bool last_frame = options_.frames > 0 && frame + 1 >= options_.frames;
+    if (!options_.screenshot.empty() && (last_frame || (options_.frames <= 0 && frame == 0)))
+        pendingShots_.push_back(options_.screenshot);
+    double collectMs = 0, submitMs = 0;
+    bool drawn = RenderFrame(collectMs, submitMs);
+    if (timeFrame) StartupTimeline::Mark(frameName + ": drawn");
+    ++frame;
+    WritePendingScreenshots();
+    auto swapStart = Clock::now();
+    if (drawn)
+        SDL_GL_SwapWindow(window_);
+    else
+        ++unchangedFrames_;
+    auto frameEnd = Clock::now();
+    if (!startupDone_) {
+        startupDone_ = !options_.interactive || options_.interactive(engine_);
+        if (startupDone_) {
+            StartupTimeline::Finish(frameName + ": shown");
+            audio_->Open();
+        } else if (frame == 1) {
+            StartupTimeline::Mark("first frame: shown");
+        }
+    } else {
+        // Spare frames: the 3D programs the first screens did not need are built one a frame.
+        scene_->WarmUp();
+    }
+    stats_.Add(Ms(frameStart, frameEnd), Ms(tickStart, tickEnd), collectMs, submitMs,
+               Ms(swapStart, frameEnd));
+    if (options_.showStats && Ms(periodStart, frameEnd) > 3000) {
+        Log::Info("Frame stats: " + stats_.Describe());
+        stats_.ResetPeriod();
+        periodStart = frameEnd;
+    }
+    if (last_frame) return false;
+    bool menu = options_.driving && !options_.driving(engine_);
+    // A player's run keeps its frame budget by the 3D view's resolution (timed runs keep theirs).
+    if (options_.frames <= 0 && sceneDrawn_) {
+        dynamic_.SetBudget(menu || windowUnfocused_ ? 1000.0 / 30.0 : 1000.0 / 60.0);
+        if (dynamic_.AddFrame(Ms(frameStart, frameEnd), Ms(frameStart, swapStart)))
+            Log::Info(dynamic_.change());
+    }
+#ifdef __EMSCRIPTEN__
+    web::AfterFrame();  // the page paces the frames itself
+#else
+    IdleWait(frameStart, menu || !drawn);
+#endif
+    return true;
+}
+
+#ifdef __EMSCRIPTEN__
+void WindowSession::RunInPage() {
+    // The page's loop keeps this frame of the stack (and the engine and game below it) alive: the call
+    // does not return, and the game ends by ending the page's run.
+    web::StartPage();
+    fixedStep_ = static_cast<float>(web::FixedStep());
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* session = static_cast<WindowSession*>(self);
+            int exitCode = 0;
+            if (session->Step(exitCode)) return;
+            session->LogTotals();
+            // What the desktop does after its loop: the saved data is committed as the game shuts down.
+            session->engine_.Shutdown();
+            web::EndPage(exitCode);
+        },
+        this, 0, 1);
+    __builtin_unreachable();
+}
+#endif
 
 }  // namespace lw

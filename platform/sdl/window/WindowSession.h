@@ -36,6 +36,14 @@ class WindowSession {
     int Run();
 
   private:
+    // One frame of the loop; false when the loop ends (`exitCode` then says how).
+    bool Step(int& exitCode);
+    // The run's frame figures to the log, at the end of the loop.
+    void LogTotals();
+#ifdef __EMSCRIPTEN__
+    // The browser calls the frames (one per animation frame of the page); never returns.
+    [[noreturn]] void RunInPage();
+#endif
     void PumpEvents(bool& running);
     // Draws the frame; false when it was left out because it would look exactly like the one on screen.
     bool RenderFrame(double& collectMs, double& submitMs);
@@ -90,6 +98,13 @@ class WindowSession {
     // focused.
     bool windowHidden_ = false;
     bool windowUnfocused_ = false;
+    // The loop's clocks.
+    long frameCount_ = 0;
+    std::chrono::steady_clock::time_point lastFrame_;
+    std::chrono::steady_clock::time_point periodStart_;
+#ifdef __EMSCRIPTEN__
+    float fixedStep_ = 0;  // the page's fixed game time per frame; 0: real time
+#endif
 };
 
 }  // namespace lw
