@@ -23,6 +23,9 @@ extern "C" void CountAlsaMessage(const char*, int, const char*, int, const char*
 }
 
 void QuietAlsa() {
+#ifdef __EMSCRIPTEN__
+    return;  // the browser's audio: no ALSA, and a page loads no libraries
+#endif
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(Handler);
     static bool done = false;
