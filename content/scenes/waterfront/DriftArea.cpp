@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/CarMeshes.h"
+#include "content/scenes/waterfront/HarbourPieces.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -20,31 +21,13 @@ namespace {
 constexpr float kWest = -62, kEast = 150, kSouth = -96, kNorth = -44;
 constexpr float kPadY = 0.015f;  // just above the yard's concrete
 
-MaterialPtr Paint(Color c, float gloss = 0.2f, const char* texture = nullptr, Vec2 scale = {1, 1}) {
-    auto m = MakeMaterial(c);
-    m->glossiness = gloss;
-    if (texture) {
-        m->mainTexture = texture;
-        m->mainTextureScale = scale;
-    }
-    return m;
-}
-
-GameObject* Shape(GameObject* parent, std::string name, MeshKind kind, Vec3 size, const MaterialPtr& look,
-                  Vec3 at, float yaw = 0) {
-    GameObject* g = parent->CreateChild(std::move(name));
-    g->transform.localPosition = at;
-    g->transform.localRotation = Quat::Yaw(yaw);
-    auto* r = g->AddComponent<MeshRenderer>(kind, size, look);
-    if (kind == MeshKind::Box || kind == MeshKind::RoundedBox || kind == MeshKind::Cylinder)
-        r->center = {0, size.y * 0.5f, 0};
-    return g;
-}
+using harbour::Paint;
+using harbour::Piece;
 
 // A solid obstacle: the shape with a box collider around it, tagged "Obstacle".
 GameObject* Obstacle(GameObject* parent, std::string name, MeshKind kind, Vec3 size, const MaterialPtr& look,
                      Vec3 at, float yaw = 0) {
-    GameObject* g = Shape(parent, std::move(name), kind, size, look, at, yaw);
+    GameObject* g = Piece(parent, std::move(name), kind, size, look, at, yaw);
     g->tag = "Obstacle";
     auto* box = g->AddComponent<BoxCollider>();
     box->size = size;
@@ -56,7 +39,7 @@ void Line(GameObject* parent, const MaterialPtr& paint, Vec3 from, Vec3 to, floa
     Vec3 d = to - from;
     float length = std::sqrt(d.x * d.x + d.z * d.z);
     float yaw = std::atan2(d.x, d.z) * kRadToDeg;
-    Shape(parent, "line", MeshKind::Plane, {width, 1, length}, paint, (from + to) * 0.5f + Vec3{0, 0.005f, 0},
+    Piece(parent, "line", MeshKind::Plane, {width, 1, length}, paint, (from + to) * 0.5f + Vec3{0, 0.005f, 0},
           yaw)
         ->GetComponent<MeshRenderer>()
         ->castShadows = false;
@@ -104,7 +87,7 @@ void BuildDriftArea(WaterfrontBuild& b) {
 
     const float midX = (kWest + kEast) / 2, midZ = (kSouth + kNorth) / 2;
     const float islandZ = midZ - 4;  // clear of the line the car starts on
-    GameObject* pad = Shape(area, "driftPad", MeshKind::Plane, {kEast - kWest, 1, kNorth - kSouth},
+    GameObject* pad = Piece(area, "driftPad", MeshKind::Plane, {kEast - kWest, 1, kNorth - kSouth},
                             Paint({1, 1, 1, 1}, 0.15f, "park_asphalt", {26, 7}), {midX, kPadY, midZ});
     pad->GetComponent<MeshRenderer>()->castShadows = false;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/scenes/parking/FollowCameraStart.h"
+#include "content/scenes/waterfront/HarbourPieces.h"
 #include "content/scenes/waterfront/WaterfrontBuild.h"
 #include "content/scenes/waterfront/WaterfrontContent.h"
 #include "engine/core/Animator.h"
@@ -25,31 +26,8 @@ namespace lw {
 
 namespace {
 
-MaterialPtr Paint(Color c, float gloss = 0.2f, const char* texture = nullptr, Vec2 scale = {1, 1}) {
-    auto m = MakeMaterial(c);
-    m->glossiness = gloss;
-    if (texture) {
-        m->mainTexture = texture;
-        m->mainTextureScale = scale;
-    }
-    return m;
-}
-
-GameObject* Piece(GameObject* parent, std::string name, MeshKind kind, Vec3 size, MaterialPtr material,
-                  Vec3 position, float yaw = 0, bool solid = false) {
-    GameObject* g = parent->CreateChild(std::move(name));
-    g->transform.localPosition = position;
-    g->transform.localRotation = Quat::Yaw(yaw);
-    auto* r = g->AddComponent<MeshRenderer>(kind, size, std::move(material));
-    if (kind == MeshKind::Box || kind == MeshKind::RoundedBox) r->center = {0, size.y * 0.5f, 0};
-    if (kind == MeshKind::Cylinder) r->center = {0, size.y * 0.5f, 0};
-    if (solid) {
-        auto* box = g->AddComponent<BoxCollider>();
-        box->size = size;
-        box->center = {0, size.y * 0.5f, 0};
-    }
-    return g;
-}
+using harbour::Paint;
+using harbour::Piece;
 
 void BuildWaterAndYard(GameObject* harbour) {
     GameObject* water = harbour->CreateChild("water");

@@ -15,11 +15,11 @@
 //                         barriers, islandWest, islandEast (tyres and cones): every obstacle tagged
 //                         "Obstacle"
 //   harbour, mainCamera, sun, eventSystem, music, cinematic (the drift run's opening shot)
-//   canvas                LanguageElements_DriftMode, Tutorial_FunMode; menu (the driving screen:
-//                         drivingControlsCanvas with the pedals, gear selector and buttons; the signs;
-//                         mirrorView), hitFlash (fun mode's knock), Mirror and HitFeedback on the canvas,
-//                         levelCompletedMenu, driftCompletedMenu (the drift results), notEnoughMoneyPanel,
-//                         pauseMenu, settingsMenu, tutorial,
+//   canvas                LanguageElements_DriftMode, Tutorial_FunMode, BackKeyPause; menu (the driving
+//                         screen: drivingControlsCanvas with the pedals, gear selector and buttons and the
+//                         first level's tutorial; the signs; mirrorView), hitFlash (fun mode's knock),
+//                         Mirror and HitFeedback on the canvas, levelCompletedMenu, driftCompletedMenu
+//                         (the drift results), notEnoughMoneyPanel, pauseMenu, settingsMenu,
 //                         loadingScreen
 #include <string>
 #include <vector>
