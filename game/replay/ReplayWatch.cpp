@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/replay/ReplayPlayer.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/SavedKeys.h"
 #include "vehicle/DriveInputTap.h"
 
@@ -62,6 +63,7 @@ void ReplayWatch::BeforeSceneBuild(Engine& engine, int index) {
 void ReplayWatch::Begin(Engine& engine) {
     // The player's choices (controls, camera, language, sound, guidance) carry over into the watch's save.
     SavedKeys::UseScratchSave();
+    AnalyticsManager::SetQuiet(true);
     // The level as it was played, with the player's own balance on screen.
     const int money = SavedKeys::Money.Get();
     ReplayPlayer::SeedSave(*pending_);
@@ -81,6 +83,7 @@ void ReplayWatch::End() {
     if (!DriveInputTap::Current()) DriveInputTap::Install(previousTap_);
     previousTap_ = nullptr;
     SavedKeys::UsePlayerSave();
+    AnalyticsManager::SetQuiet(false);
     Log::Info("Replay watch ended; the player's saved data is in use again.");
 }
 

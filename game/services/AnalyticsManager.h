@@ -30,6 +30,14 @@ class AnalyticsManager : public Component {
 
     // "Level" + level, the progression name of a parking level.
     static std::string LevelName(int level);
+
+    // While quiet (a replay being watched), every report is dropped: a watched level was not played, so it
+    // must not count as a start, a win or money moving.
+    static void SetQuiet(bool quiet) { quiet_ = quiet; }
+    static bool Quiet() { return quiet_; }
+
+  private:
+    static inline bool quiet_ = false;
 };
 
 }  // namespace lw
