@@ -28,6 +28,7 @@ const kTaps = {
   parkingModeButton: [180, 366],
   beginnerModeButton: [267, 373],
   'Level 1': [240, 232],
+  keyboardChoice: [487, 366],
 };
 const kViewport = { width: 1280, height: 720 };
 
