@@ -2,13 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
+#include "game/replay/ReplayWatch.h"
 #include "game/shell/SavedKeys.h"
 
 namespace lw {
 
 namespace {
+// A watched replay of level 1 teaches nothing: the recorded run never presses the player's gas, so its
+// hints would stay up for the whole watch.
 bool InLevelOne() {
-    return SavedKeys::SelectedLevel.Get() == 1;
+    return SavedKeys::SelectedLevel.Get() == 1 && !ReplayWatch::Watching();
 }
 void Show(GameObject* o, bool on) {
     if (o) o->SetActive(on);

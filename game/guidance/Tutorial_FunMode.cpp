@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/localisation/LanguageManager.h"
+#include "game/replay/ReplayWatch.h"
 #include "game/shell/SavedKeys.h"
 
 namespace lw {
@@ -21,7 +22,8 @@ GameObject* ObjectOf(T* c) {
 }  // namespace
 
 void Tutorial_FunMode::Start() {
-    if (SavedKeys::SelectedFunLevel.Get() != 1 || SavedKeys::DriftModeSelected.Get() != 0) {
+    if (SavedKeys::SelectedFunLevel.Get() != 1 || SavedKeys::DriftModeSelected.Get() != 0 ||
+        ReplayWatch::Watching()) {
         Show(tutorial, false);
         return;
     }
