@@ -14,6 +14,8 @@ using replay_bytes::Reader;
 using replay_bytes::Writer;
 
 constexpr char kMagic[8] = {'L', 'W', 'G', 'H', 'O', 'S', 'T', '\0'};
+constexpr replay_bytes::FrameKind kFrame{
+    kMagic, sizeof kMagic, GhostRun::kFormatVersion, "not a ghost file", "ghost", ""};
 constexpr uint32_t kMaxPoses = 60u * 60u * 60u;  // an hour of driving at 60 steps a second
 
 bool Finite(const ReplayPose& p) {
@@ -46,26 +48,7 @@ std::string GhostRun::Encode() const {
 
 bool GhostRun::Decode(const std::string& bytes, GhostRun& out, std::string& error) {
     Reader r(bytes.data(), bytes.size());
-    char magic[sizeof kMagic];
-    if (!r.Raw(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0) {
-        error = "not a ghost file";
-        return false;
-    }
-    uint16_t version = r.U16();
-    if (!r.ok()) {
-        error = "the file is damaged (it ends too soon)";
-        return false;
-    }
-    if (version != kFormatVersion) {
-        error = std::string(version > kFormatVersion ? "made by a newer" : "made by an older") +
-                " version of the game (ghost format " + std::to_string(version) + ")";
-        return false;
-    }
-    if (bytes.size() < sizeof kMagic + 2 + 8 ||
-        Checksum(bytes.data(), bytes.size() - 8) != Reader(bytes.data() + bytes.size() - 8, 8).U64()) {
-        error = "the file is damaged";
-        return false;
-    }
+    if (!replay_bytes::OpenFrame(bytes, kFrame, r, error)) return false;
     GhostRun run;
     run.scene = r.I32();
     run.level = r.I32();
@@ -102,12 +85,7 @@ bool GhostRun::WriteFile(const std::string& path, std::string& error) const {
 }
 
 bool GhostRun::ReadFile(const std::string& path, GhostRun& out, std::string& error) {
-    std::string bytes;
-    if (!replay_bytes::ReadWholeFile(path, bytes)) {
-        error = "cannot read the file";
-        return false;
-    }
-    return Decode(bytes, out, error);
+    return replay_bytes::ReadAndDecode(path, out, error);
 }
 
 }  // namespace lw

@@ -14,6 +14,12 @@ using replay_bytes::Reader;
 using replay_bytes::Writer;
 
 constexpr char kMagic[8] = {'L', 'W', 'R', 'E', 'P', 'L', 'A', 'Y'};
+constexpr replay_bytes::FrameKind kFrame{kMagic,
+                                         sizeof kMagic,
+                                         Replay::kFormatVersion,
+                                         "not a replay file",
+                                         "replay",
+                                         ", which this version does not play"};
 constexpr uint32_t kMaxSteps = 60u * 60u * 60u;  // an hour of driving at 60 steps a second
 constexpr size_t kMaxVersionText = 64;
 
@@ -70,28 +76,7 @@ std::string Replay::Encode() const {
 
 bool Replay::Decode(const std::string& bytes, Replay& out, std::string& error) {
     Reader r(bytes.data(), bytes.size());
-    char magic[sizeof kMagic];
-    if (!r.Raw(magic, sizeof magic) || std::memcmp(magic, kMagic, sizeof kMagic) != 0) {
-        error = "not a replay file";
-        return false;
-    }
-    uint16_t version = r.U16();
-    if (!r.ok()) {
-        error = "the file is damaged (it ends too soon)";
-        return false;
-    }
-    if (version != kFormatVersion) {
-        error = version > kFormatVersion
-                    ? "made by a newer version of the game (replay format " + std::to_string(version) + ")"
-                    : "made by an older version of the game (replay format " + std::to_string(version) +
-                          "), which this version does not play";
-        return false;
-    }
-    if (bytes.size() < sizeof kMagic + 2 + 8 ||
-        Checksum(bytes.data(), bytes.size() - 8) != Reader(bytes.data() + bytes.size() - 8, 8).U64()) {
-        error = "the file is damaged";
-        return false;
-    }
+    if (!replay_bytes::OpenFrame(bytes, kFrame, r, error)) return false;
     Replay replay;
     replay.gameVersion = r.Text(kMaxVersionText);
     replay.scene = r.I32();
@@ -138,12 +123,7 @@ bool Replay::WriteFile(const std::string& path, std::string& error) const {
 }
 
 bool Replay::ReadFile(const std::string& path, Replay& out, std::string& error) {
-    std::string bytes;
-    if (!replay_bytes::ReadWholeFile(path, bytes)) {
-        error = "cannot read the file";
-        return false;
-    }
-    return Decode(bytes, out, error);
+    return replay_bytes::ReadAndDecode(path, out, error);
 }
 
 }  // namespace lw

@@ -101,10 +101,60 @@ class Reader {
     bool ok_ = true;
 };
 
+// The frame both files share: a magic word, a 16-bit format version, the body, and a checksum of everything
+// before it. `OpenFrame` checks all but the body and leaves `r` at its start; on failure `error` says why in
+// a sentence the player can read. `kind` names the format in the version refusal ("replay", "ghost"), and
+// `olderNote` is added to the refusal of an older version.
+struct FrameKind {
+    const char* magic;
+    size_t magicSize;
+    uint16_t version;
+    const char* foreign;  // the refusal of a file that is not of this kind
+    const char* kind;
+    const char* olderNote;
+};
+
+inline bool OpenFrame(const std::string& bytes, const FrameKind& k, Reader& r, std::string& error) {
+    char magic[16];
+    if (k.magicSize > sizeof magic || !r.Raw(magic, k.magicSize) ||
+        std::memcmp(magic, k.magic, k.magicSize) != 0) {
+        error = k.foreign;
+        return false;
+    }
+    uint16_t version = r.U16();
+    if (!r.ok()) {
+        error = "the file is damaged (it ends too soon)";
+        return false;
+    }
+    if (version != k.version) {
+        const std::string format = " (" + std::string(k.kind) + " format " + std::to_string(version) + ")";
+        error = version > k.version ? "made by a newer version of the game" + format
+                                    : "made by an older version of the game" + format + k.olderNote;
+        return false;
+    }
+    if (bytes.size() < k.magicSize + 2 + 8 ||
+        Checksum(bytes.data(), bytes.size() - 8) != Reader(bytes.data() + bytes.size() - 8, 8).U64()) {
+        error = "the file is damaged";
+        return false;
+    }
+    return true;
+}
+
 // Writes `bytes` next to `path` and renames the copy over it, so a kill leaves the old file or the new one,
 // never half of one. On failure returns false with `error` naming the file.
 bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error);
 // The whole file; false when it cannot be read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Reads the file at `path` and decodes it with `T::Decode`.
+template <class T>
+bool ReadAndDecode(const std::string& path, T& out, std::string& error) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        error = "cannot read the file";
+        return false;
+    }
+    return T::Decode(bytes, out, error);
+}
 
 }  // namespace lw::replay_bytes
