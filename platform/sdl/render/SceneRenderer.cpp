@@ -94,6 +94,48 @@ void SceneRenderer::WarmUp() {
     }
 }
 
+bool SceneRenderer::PrepareFirstView(int renderWidth, int renderHeight, int windowWidth, int windowHeight,
+                                     int quality) {
+    if (programsFailed_) return true;
+    QualityPreset preset = QualityPresetFor(quality);
+    switch (firstViewSteps_++) {
+        case 0:
+            if (!EnsurePrograms()) return true;
+            if (preset.shadowMapSize > 0) shadowMap_.Ensure(preset.shadowMapSize);
+            if (sceneTarget_.Ensure(renderWidth, renderHeight, preset.msaa)) {
+                sceneTarget_.BindForDrawing();
+                glClearColor(0, 0, 0, 1);
+                glDepthMask(GL_TRUE);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                sceneTarget_.Resolve();
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return false;
+        case 1: {
+            if (sceneTarget_.width() <= 0) return true;
+            // The same copy as the frame's (a copy at the same size takes other pixel code than a scaled
+            // one), held to the window's bottom-left pixel by the scissor. That pixel is read first and
+            // cleared back to what it was: nothing of this shows, whatever the next frame draws.
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(0, 0, 1, 1);
+            unsigned char px[4] = {0, 0, 0, 255};
+            glPixelStorei(GL_PACK_ALIGNMENT, 1);
+            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.resolvedFramebuffer());
+            glBlitFramebuffer(0, 0, sceneTarget_.width(), sceneTarget_.height(), 0, 0, windowWidth,
+                              windowHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glClearColor(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
 bool SceneRenderer::Init() {
     // The 3D programs are built when the first 3D view is drawn or in spare frames after the first
     // screen (WarmUp), so the first frame waits only for the UI's program.

@@ -39,6 +39,12 @@ class SceneRenderer {
     // Builds one 3D program not built yet (a frame with time to spare calls it).
     void WarmUp();
     int programsBuilt() const { return programsBuilt_; }
+    // Spare time before the first 3D view (the splash's frames), one piece a call; true once all is done.
+    // It builds the 3D programs, makes the shadow map and the scene buffer at the sizes given, and does each
+    // of the frame's two copies once (the multisampled buffer resolved; the scene buffer onto the window's
+    // back buffer, on its bottom-left pixel, which is put back as it was): a software rasteriser makes its
+    // pixel code for a copy the first time it does one, and that is then out of the first 3D frame.
+    bool PrepareFirstView(int renderWidth, int renderHeight, int windowWidth, int windowHeight, int quality);
     void Render(const FrameScene& frame, const RenderFrameInfo& info);
     // Copies the scene buffer onto the bound window framebuffer, scaled to its size.
     void Present(int windowWidth, int windowHeight);
@@ -78,6 +84,7 @@ class SceneRenderer {
     ShaderProgram lit_, depth_, sky_, color_;
     LitLocations loc_{};
     int programsBuilt_ = 0;
+    int firstViewSteps_ = 0;  // pieces of PrepareFirstView done
     bool programsFailed_ = false;
     GLint depthModel_ = -1, depthLightVp_ = -1;
     GLuint emptyVao_ = 0;

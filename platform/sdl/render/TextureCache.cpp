@@ -1,6 +1,7 @@
 #include "platform/sdl/render/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "platform/sdl/render/MipLevels.h"
 
 namespace lw {
 
@@ -34,7 +35,15 @@ void TextureCache::Upload(GpuTexture& tex, const Bitmap& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (image.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The levels are made here, not by glGenerateMipmap: see MipLevels.h.
+        MipLevel level{image.width, image.height, {}};
+        const uint8_t* above = image.rgba.data();
+        for (int i = 1; level.width > 1 || level.height > 1; ++i) {
+            level = HalveRgba(above, level.width, level.height);
+            glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.rgba.data());
+            above = level.rgba.data();
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

@@ -364,6 +364,20 @@ void WindowSession::WritePendingScreenshots() {
     pendingShots_.clear();
 }
 
+void WindowSession::PrepareFirstView() {
+    if (firstViewReady_) return;
+    // The size the first 3D frame will draw at: the quality's share of the window, at the budget's scale.
+    const Application& app = engine_.app;
+    float factor =
+        std::clamp(static_cast<float>(app.screenWidth) / std::max(1, app.deviceWidth), 0.2f, 1.0f) *
+        dynamic_.scale();
+    int rw = std::max(16, static_cast<int>(std::lround(drawableW_ * factor)));
+    int rh = std::max(16, static_cast<int>(std::lround(drawableH_ * factor)));
+    firstViewReady_ = scene_->PrepareFirstView(rw, rh, drawableW_, drawableH_, app.qualityLevel);
+    StartupTimeline::Mark(firstViewReady_ ? "spare time: the 3D view's copy onto the window done once"
+                                          : "spare time: 3D programs, scene buffer and shadow map ready");
+}
+
 void WindowSession::IdleWait(Clock::time_point frameStart, bool menu) const {
     if (options_.frames > 0) return;  // timed runs go flat out
     double shareMs = windowHidden_ ? 100.0 : windowUnfocused_ || menu ? 1000.0 / 30.0 : 0.0;
@@ -453,8 +467,9 @@ bool WindowSession::Step(int& exitCode) {
         if (startupDone_) {
             StartupTimeline::Finish(frameName + ": shown");
             audio_->Open();
-        } else if (frame == 1) {
-            StartupTimeline::Mark("first frame: shown");
+        } else {
+            if (frame == 1) StartupTimeline::Mark("first frame: shown");
+            PrepareFirstView();
         }
     } else {
         // Spare frames: the 3D programs the first screens did not need are built one a frame.

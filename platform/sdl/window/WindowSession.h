@@ -53,6 +53,9 @@ class WindowSession {
     void ResetTypedConsole();
     void CollectTypedOutput();
     void WritePendingScreenshots();
+    // A piece of readying the first 3D view (see SceneRenderer::PrepareFirstView), in a spare frame of the
+    // splash.
+    void PrepareFirstView();
     // Waits out the rest of a slowed frame while the window is hidden or unfocused, or shows a menu.
     void IdleWait(std::chrono::steady_clock::time_point frameStart, bool menu) const;
 
@@ -93,6 +96,7 @@ class WindowSession {
     bool fullscreen_ = false;
     // Set once the first frame the player can use has been shown; the sound device opens then.
     bool startupDone_ = false;
+    bool firstViewReady_ = false;
     // A window the player cannot see or is not using runs slower (the frame waits out the rest of its
     // share): hidden or minimised 10 frames a second, unfocused or on a menu 30. It starts as seen and
     // focused.
