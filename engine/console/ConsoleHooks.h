@@ -21,11 +21,15 @@ struct ConsoleHooks {
     static inline std::function<void(bool online)> net;
     // "screenshot FILE": writes the next drawn frame to FILE; returns false with `error` set when it cannot.
     static inline std::function<bool(const std::string& file, std::string& error)> screenshot;
+    // "redraw full|check": the window draws its next frame in full, or checks its next frame drawn in part
+    // against the same frame drawn in full (and logs the outcome).
+    static inline std::function<void(bool check)> redraw;
 
     static void Reset() {
         place = nullptr;
         net = nullptr;
         screenshot = nullptr;
+        redraw = nullptr;
     }
 };
 

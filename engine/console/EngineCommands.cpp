@@ -513,6 +513,23 @@ void RegisterOutput() {
                 }
             };
         });
+    ConsoleRegistry::AddCommand(
+        "redraw", "redraw full|check",
+        "full: the next frame is drawn whole; check: the next frame drawn in part (only where something "
+        "changed) is drawn again whole and compared pixel by pixel, logging \"Renderer: partial redraw "
+        "matches the full frame\" or an error with the pixels that differ (window only; headless: exit 2, "
+        "\"redraw needs a window\")",
+        [](ConsoleArgs& a) -> ConsoleAction {
+            a.Count(1);
+            bool check = a.Choice("a redraw mode", {"full", "check"}) == 1;
+            return [check](Console& c) {
+                if (!ConsoleHooks::redraw) {
+                    c.Fail(2, "redraw needs a window");
+                    return;
+                }
+                ConsoleHooks::redraw(check);
+            };
+        });
     ConsoleRegistry::AddCommand("screenshot", "screenshot FILE",
                                 "saves the next drawn frame as a PNG and runs that frame, so later commands "
                                 "do not change the picture "

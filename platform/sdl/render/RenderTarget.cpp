@@ -18,12 +18,13 @@ void RenderTarget::Release() {
     samples_ = -1;
 }
 
-bool RenderTarget::Ensure(int width, int height, int samples) {
-    if (width == width_ && height == height_ && samples == samples_) return true;
+bool RenderTarget::Ensure(int width, int height, int samples, bool depth) {
+    if (width == width_ && height == height_ && samples == samples_ && depth == depth_) return true;
     Release();
     width_ = width;
     height_ = height;
     samples_ = samples;
+    depth_ = depth;
     glGenTextures(1, &colorTex_);
     glBindTexture(GL_TEXTURE_2D, colorTex_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -34,7 +35,7 @@ bool RenderTarget::Ensure(int width, int height, int samples) {
     glGenFramebuffers(1, &fbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTex_, 0);
-    if (samples > 0) {
+    if (samples > 0 && depth) {
         glGenRenderbuffers(1, &msColorRb_);
         glBindRenderbuffer(GL_RENDERBUFFER, msColorRb_);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
@@ -56,7 +57,7 @@ bool RenderTarget::Ensure(int width, int height, int samples) {
         glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     }
     // Drawn into directly only without multisampling: only then does it need a depth buffer of its own.
-    if (!msFbo_) {
+    if (!msFbo_ && depth) {
         glGenRenderbuffers(1, &depthRb_);
         glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
@@ -80,6 +81,14 @@ void RenderTarget::Resolve() const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::Resolve(int x0, int y0, int x1, int y1) const {
+    if (!msFbo_) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, msFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

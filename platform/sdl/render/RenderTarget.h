@@ -9,11 +9,14 @@ class RenderTarget {
   public:
     ~RenderTarget() { Release(); }
     // (Re)creates the buffers when size or samples differ; returns false when the driver refuses.
-    bool Ensure(int width, int height, int samples);
+    // Without `depth` the target is colour only (a picture put together from others, never drawn in 3D).
+    bool Ensure(int width, int height, int samples, bool depth = true);
     // Binds the buffer to draw into (the multisampled one when samples > 0).
     void BindForDrawing() const;
     // Resolves the multisampled buffer into the colour texture (no-op without MSAA).
     void Resolve() const;
+    // The same for one rectangle (pixels, origin bottom-left).
+    void Resolve(int x0, int y0, int x1, int y1) const;
     GLuint texture() const { return colorTex_; }
     GLuint resolvedFramebuffer() const { return fbo_; }
     int width() const { return width_; }
@@ -23,6 +26,7 @@ class RenderTarget {
 
   private:
     int width_ = 0, height_ = 0, samples_ = -1;
+    bool depth_ = true;
     GLuint fbo_ = 0, colorTex_ = 0, depthRb_ = 0;
     GLuint msFbo_ = 0, msColorRb_ = 0, msDepthRb_ = 0;
 };

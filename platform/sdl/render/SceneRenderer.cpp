@@ -165,7 +165,9 @@ SceneRenderer::View SceneRenderer::MakeView(const CameraItem& cam, float aspect,
     return v;
 }
 
-void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info) {
+void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info, bool partial) {
+    update_.all = true;
+    update_.rects.clear();
     if (!EnsurePrograms()) return;
     info_ = info;
     preset_ = QualityPresetFor(info.quality);
@@ -177,9 +179,44 @@ void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info)
     const CameraItem* focus = nullptr;
     for (const CameraItem& c : frame.cameras)
         if (c.camera->targetTexture.empty()) focus = &c;  // the highest screen camera leads the shadows
+    bool shadows =
+        focus && frame.sun && frame.sun->shadows != LightShadows::None && preset_.shadowMapSize > 0;
+    if (shadows) SetUpLight(frame, *focus);
+
+    int samples = preset_.msaa;
+    if (!sceneTarget_.Ensure(info.renderWidth, info.renderHeight, samples)) {
+        lastLookValid_ = false;
+        return;
+    }
+    DirtyRegion screen, shadowRects;
+    if (PlanPartial(frame, focus, shadows, screen, shadowRects) && partial) {
+        update_.all = false;
+        update_.rects = screen.rects();
+        if (!shadowRects.empty()) ShadowPass(frame, &shadowRects.rects());
+        shadowsOn_ = shadows && shadowMap_.size() == preset_.shadowMapSize;
+        if (screen.empty()) return;
+        const RenderSettings& rs = frame.settings ? *frame.settings : DefaultSettings();
+        const Camera& cam = *focus->camera;
+        Color cc = cam.clear == CameraClear::SolidColor ? cam.clearColor : rs.skyHorizon;
+        View view =
+            MakeView(*focus, static_cast<float>(info.renderWidth) / info.renderHeight, preset_.drawDistance);
+        sceneTarget_.BindForDrawing();
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& r : screen.rects()) {
+            glScissor(r.x0, r.y0, r.width(), r.height());
+            glClearColor(cc.r, cc.g, cc.b, 1);
+            glDepthMask(GL_TRUE);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            DrawView(frame, view);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        for (const PixelRect& r : screen.rects()) sceneTarget_.Resolve(r.x0, r.y0, r.x1, r.y1);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+
     shadowsOn_ = false;
-    if (focus && frame.sun && frame.sun->shadows != LightShadows::None && preset_.shadowMapSize > 0)
-        ShadowPass(frame, *focus);
+    if (shadows) ShadowPass(frame, nullptr);
 
     // Render-texture cameras first, so screens and UI can show them this frame.
     for (const CameraItem& c : frame.cameras) {
@@ -198,8 +235,6 @@ void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info)
         liveTargets_.push_back(cam.targetTexture);
     }
 
-    int samples = preset_.msaa;
-    if (!sceneTarget_.Ensure(info.renderWidth, info.renderHeight, samples)) return;
     sceneTarget_.BindForDrawing();
     const RenderSettings& rs = frame.settings ? *frame.settings : DefaultSettings();
     glClearColor(rs.skyHorizon.r, rs.skyHorizon.g, rs.skyHorizon.b, 1);
@@ -228,11 +263,49 @@ void SceneRenderer::Render(const FrameScene& frame, const RenderFrameInfo& info)
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneRenderer::Present(int windowWidth, int windowHeight) {
+bool SceneRenderer::PlanPartial(const FrameScene& frame, const CameraItem* focus, bool shadows,
+                                DirtyRegion& screen, DirtyRegion& shadowMap) {
+    SceneLook look = LookOfScene(frame, info_.renderWidth, info_.renderHeight, info_.quality);
+    // A texture loaded or changed since the last frame may show anywhere.
+    LookHash whole;
+    whole.Add(look.whole);
+    whole.Add(seenUploads_);
+    whole.Add(sceneTarget_.samples());
+    bool same = lastLookValid_ && whole.value == lastLook_;
+    lastLook_ = whole.value;
+    lastLookValid_ = look.partial && focus;
+    if (!lastLookValid_) return false;
+    StampView sv;
+    sv.viewProj =
+        MakeView(*focus, static_cast<float>(info_.renderWidth) / info_.renderHeight, preset_.drawDistance)
+            .viewProj;
+    sv.width = info_.renderWidth;
+    sv.height = info_.renderHeight;
+    sv.shadows = shadows;
+    sv.lightViewProj = lightViewProj_;
+    sv.shadowSize = preset_.shadowMapSize;
+    sv.shadowMargin = shadowTaps_ >= 12 ? 3 : shadowTaps_ >= 5 ? 2 : 1;
+    sv.sunForward = frame.sunForward;
+    StampItems(frame, sv, stamps_);
+    screen.Reset(info_.renderWidth, info_.renderHeight);
+    shadowMap.Reset(preset_.shadowMapSize, preset_.shadowMapSize);
+    if (same) AddChanges(lastStamps_, stamps_, screen, &shadowMap);
+    lastStamps_.swap(stamps_);
+    return same && !screen.all();
+}
+
+void SceneRenderer::Present(int windowWidth, int windowHeight, GLuint framebuffer) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.resolvedFramebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, sceneTarget_.width(), sceneTarget_.height(), 0, 0, windowWidth, windowHeight,
                       GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void SceneRenderer::PresentRect(const PixelRect& r, GLuint framebuffer) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.resolvedFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(r.x0, r.y0, r.x1, r.y1, r.x0, r.y0, r.x1, r.y1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -245,8 +318,7 @@ GLuint SceneRenderer::LiveRenderTexture(std::string_view name) const {
     return 0;
 }
 
-void SceneRenderer::ShadowPass(const FrameScene& frame, const CameraItem& focus) {
-    if (!shadowMap_.Ensure(preset_.shadowMapSize)) return;
+void SceneRenderer::SetUpLight(const FrameScene& frame, const CameraItem& focus) {
     Vec3 L = frame.sunForward;
     Vec3 upHint = std::fabs(L.y) > 0.95f ? Vec3{0, 0, 1} : Vec3{0, 1, 0};
     Vec3 x = Cross(upHint, L).Normalized();
@@ -267,26 +339,40 @@ void SceneRenderer::ShadowPass(const FrameScene& frame, const CameraItem& focus)
                                                            : (preset_.shadowSamples >= 3   ? 12
                                                               : preset_.shadowSamples == 2 ? 5
                                                                                            : 1);
+}
 
+void SceneRenderer::ShadowPass(const FrameScene& frame, const std::vector<PixelRect>* rects) {
+    if (!shadowMap_.Ensure(preset_.shadowMapSize)) return;
     ExtractFrustumPlanes(lightViewProj_, planes_);
     shadowMap_.BindForDrawing();
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     depth_.Use();
     glUniformMatrix4fv(depthLightVp_, 1, GL_FALSE, lightViewProj_.m);
-    for (const DrawItem& item : frame.items) {
-        const MeshRenderer& r = *item.renderer;
-        // Flat ground pieces (ground, bays, arrows, water) take shadows but cast none worth drawing.
-        if (!r.castShadows || r.material->unlit || r.mesh == MeshKind::Water || r.mesh == MeshKind::Plane ||
-            r.mesh == MeshKind::Arrow)
-            continue;
-        if (!SphereInFrustum(planes_, item.center, item.radius)) continue;
-        glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.model.m);
-        meshes_.Get(r).Draw();
-        ++stats_.shadowCasters;
+    auto drawCasters = [&] {
+        for (const DrawItem& item : frame.items) {
+            const MeshRenderer& r = *item.renderer;
+            // Flat ground pieces (ground, bays, arrows, water) take shadows but cast none worth drawing.
+            if (!CastsShadow(r)) continue;
+            if (!SphereInFrustum(planes_, item.center, item.radius)) continue;
+            glUniformMatrix4fv(depthModel_, 1, GL_FALSE, item.model.m);
+            meshes_.Get(r).Draw();
+            ++stats_.shadowCasters;
+        }
+    };
+    if (!rects) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawCasters();
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        for (const PixelRect& r : *rects) {
+            glScissor(r.x0, r.y0, r.width(), r.height());
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawCasters();
+        }
+        glDisable(GL_SCISSOR_TEST);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowsOn_ = true;

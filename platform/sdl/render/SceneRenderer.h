@@ -11,6 +11,7 @@
 #include "engine/render/QualityPreset.h"
 #include "platform/sdl/render/GpuMesh.h"
 #include "platform/sdl/render/RenderTarget.h"
+#include "platform/sdl/render/SceneChanges.h"
 #include "platform/sdl/render/SceneCollector.h"
 #include "platform/sdl/render/ShaderProgram.h"
 #include "platform/sdl/render/TextureCache.h"
@@ -21,6 +22,12 @@ struct RenderFrameInfo {
     int renderWidth = 1280, renderHeight = 720;  // the scene buffer
     int quality = 4;
     float time = 0;
+};
+
+// What the last Render drew: all of the scene buffer, or only these rectangles (none: nothing changed).
+struct SceneUpdate {
+    bool all = true;
+    std::vector<PixelRect> rects;
 };
 
 struct RenderStats {
@@ -45,9 +52,15 @@ class SceneRenderer {
     // back buffer, on its bottom-left pixel, which is put back as it was): a software rasteriser makes its
     // pixel code for a copy the first time it does one, and that is then out of the first 3D frame.
     bool PrepareFirstView(int renderWidth, int renderHeight, int windowWidth, int windowHeight, int quality);
-    void Render(const FrameScene& frame, const RenderFrameInfo& info);
-    // Copies the scene buffer onto the bound window framebuffer, scaled to its size.
-    void Present(int windowWidth, int windowHeight);
+    // Draws the frame. With `partial`, when the picture as a whole is as in the last frame drawn (same
+    // cameras, sun, sky, size and quality), only the rectangles where something moved or changed are
+    // drawn again and the rest of the buffer is kept; update() says which.
+    void Render(const FrameScene& frame, const RenderFrameInfo& info, bool partial = false);
+    const SceneUpdate& update() const { return update_; }
+    // Copies the scene buffer onto a framebuffer (0: the window's), scaled to its size.
+    void Present(int windowWidth, int windowHeight, GLuint framebuffer = 0);
+    // Copies one rectangle of the scene buffer onto the same place of a framebuffer of the buffer's size.
+    void PresentRect(const PixelRect& r, GLuint framebuffer);
     // Texture of a render target drawn this frame, or 0 when no live camera draws into it.
     GLuint LiveRenderTexture(std::string_view name) const;
     const RenderStats& stats() const { return stats_; }
@@ -70,7 +83,13 @@ class SceneRenderer {
     static constexpr int kProgramCount = 4;  // lit, depth, sky, colour
     bool BuildNextProgram();
     bool EnsurePrograms();
-    void ShadowPass(const FrameScene& frame, const CameraItem& focus);
+    // Places the sun's shadow box for this frame (the light matrix, texel size and filter taps).
+    void SetUpLight(const FrameScene& frame, const CameraItem& focus);
+    // Draws the casters into the shadow map: all of it, or only inside `rects`.
+    void ShadowPass(const FrameScene& frame, const std::vector<PixelRect>* rects);
+    // Works out what to draw again this frame; false: everything.
+    bool PlanPartial(const FrameScene& frame, const CameraItem* focus, bool shadows, DirtyRegion& screen,
+                     DirtyRegion& shadowMap);
     void DrawView(const FrameScene& frame, const View& view);
     void SetFrameUniforms(const FrameScene& frame, const View& view);
     void DrawMesh(const DrawItem& item, bool transparentPass);
@@ -104,6 +123,10 @@ class SceneRenderer {
     QualityPreset preset_;
     RenderFrameInfo info_;
     RenderStats stats_;
+    SceneUpdate update_;
+    uint64_t lastLook_ = 0;
+    bool lastLookValid_ = false;
+    std::vector<ChangeStamp> stamps_, lastStamps_;
     std::vector<std::pair<float, const DrawItem*>> transparent_;
     std::vector<std::pair<float, const DrawItem*>> closed_;
     GLuint boundTexture_ = 0;  // texture unit 0 as the last draw left it

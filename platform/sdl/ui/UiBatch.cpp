@@ -1,5 +1,6 @@
 #include "platform/sdl/ui/UiBatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/render/RenderMath.h"
@@ -130,10 +131,37 @@ void UiBatch::Discard() {
     runStart_ = 0;
 }
 
-void UiBatch::End() {
+void UiBatch::Stamps(std::vector<ChangeStamp>& out) {
+    Flush();
+    out.clear();
+    constexpr int kQuadFloats = 6 * kFloatsPerVertex;
+    for (const Run& r : runs_) {
+        PixelRect clip{r.clip[0], r.clip[1], r.clip[0] + r.clip[2], r.clip[1] + r.clip[3]};
+        for (int v = r.first; v < r.first + r.count; v += 6) {
+            const float* q = vertices_.data() + static_cast<size_t>(v) * kFloatsPerVertex;
+            LookHash h;
+            h.Add(q, kQuadFloats * sizeof(float));
+            h.Add(r.texture);
+            h.Add(r.clip);
+            float x0 = q[0], x1 = q[0], y0 = q[1], y1 = q[1];
+            for (int k = 1; k < 6; ++k) {
+                const float* p = q + k * kFloatsPerVertex;
+                x0 = std::min(x0, p[0]), x1 = std::max(x1, p[0]);
+                y0 = std::min(y0, p[1]), y1 = std::max(y1, p[1]);
+            }
+            // Window pixels (top-left origin) to the scissor's (bottom-left), a pixel grown for edges.
+            PixelRect px{static_cast<int>(std::floor(x0)) - 1, height_ - static_cast<int>(std::ceil(y1)) - 1,
+                         static_cast<int>(std::ceil(x1)) + 1, height_ - static_cast<int>(std::floor(y0)) + 1};
+            if (r.clip[2] >= 0) px = px.Intersection(clip);
+            out.push_back({h.value, px, {}});
+        }
+    }
+}
+
+void UiBatch::End(GLuint framebuffer, const std::vector<PixelRect>* only, bool keep) {
     Flush();
     if (!runs_.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glViewport(0, 0, width_, height_);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
@@ -148,25 +176,42 @@ void UiBatch::End() {
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                      vertices_.data(), GL_STREAM_DRAW);
-        bool clipped = false;
-        for (const Run& r : runs_) {
-            bool clip = r.clip[2] >= 0;
-            if (clip) {
-                if (!clipped) glEnable(GL_SCISSOR_TEST);
-                glScissor(r.clip[0], r.clip[1], r.clip[2], r.clip[3]);
-            } else if (clipped) {
-                glDisable(GL_SCISSOR_TEST);
+        if (only) {
+            // Each run once per rectangle, cut to the run's own clip.
+            glEnable(GL_SCISSOR_TEST);
+            for (const PixelRect& part : *only)
+                for (const Run& r : runs_) {
+                    PixelRect box = part;
+                    if (r.clip[2] >= 0)
+                        box = box.Intersection(
+                            {r.clip[0], r.clip[1], r.clip[0] + r.clip[2], r.clip[1] + r.clip[3]});
+                    if (box.empty()) continue;
+                    glScissor(box.x0, box.y0, box.width(), box.height());
+                    glBindTexture(GL_TEXTURE_2D, r.texture);
+                    glDrawArrays(GL_TRIANGLES, r.first, r.count);
+                    ++drawCalls_;
+                }
+        } else {
+            bool clipped = false;
+            for (const Run& r : runs_) {
+                bool clip = r.clip[2] >= 0;
+                if (clip) {
+                    if (!clipped) glEnable(GL_SCISSOR_TEST);
+                    glScissor(r.clip[0], r.clip[1], r.clip[2], r.clip[3]);
+                } else if (clipped) {
+                    glDisable(GL_SCISSOR_TEST);
+                }
+                clipped = clip;
+                glBindTexture(GL_TEXTURE_2D, r.texture);
+                glDrawArrays(GL_TRIANGLES, r.first, r.count);
+                ++drawCalls_;
             }
-            clipped = clip;
-            glBindTexture(GL_TEXTURE_2D, r.texture);
-            glDrawArrays(GL_TRIANGLES, r.first, r.count);
-            ++drawCalls_;
         }
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
         glBindVertexArray(0);
     }
-    Discard();
+    if (!keep) Discard();
 }
 
 }  // namespace lw

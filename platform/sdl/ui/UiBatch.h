@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "platform/sdl/render/DirtyRegion.h"
 #include "platform/sdl/render/GlHeaders.h"
 #include "platform/sdl/render/ShaderProgram.h"
 
@@ -30,8 +31,13 @@ class UiBatch {
     void Quad(const UiQuad& q, GLuint texture);
     // Ends the current run of quads (the next quad starts a new draw call).
     void Flush();
-    // Draws what was recorded since Begin.
-    void End();
+    // Draws what was recorded since Begin into a framebuffer (0: the window's); with `only`, just inside
+    // those rectangles (pixels, origin bottom-left).
+    // `keep` leaves the quads recorded, to be drawn once more.
+    void End(GLuint framebuffer = 0, const std::vector<PixelRect>* only = nullptr, bool keep = false);
+    // One stamp per quad recorded since Begin: its look (corners, texture coordinates, colour, texture,
+    // clip) and the pixels it covers, for telling which parts of the window changed.
+    void Stamps(std::vector<ChangeStamp>& out);
     // Forgets what was recorded since Begin, drawing nothing.
     void Discard();
     // Clipping rectangle in window pixels (scroll views, masks); w <= 0 turns it off.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,7 @@ WindowSession::WindowSession(Engine& engine, const WindowOptions& options)
 
 WindowSession::~WindowSession() {
     ConsoleHooks::screenshot = nullptr;
+    ConsoleHooks::redraw = nullptr;
     engine_.app.urlOpener = nullptr;
     audio_.reset();
     gamepads_.reset();
@@ -147,6 +149,12 @@ bool WindowSession::Open() {
         pendingShots_.push_back(file);
         return true;
     };
+    ConsoleHooks::redraw = [this](bool check) {
+        if (check)
+            checkPartial_ = true;
+        else
+            redrawAll_ = true;
+    };
     return true;
 }
 
@@ -211,6 +219,10 @@ std::string WindowSession::RunConsoleLine(const std::string& line) {
     in >> cmd;
     std::getline(in >> std::ws, arg);
     if (cmd == "fps") return stats_.Describe();
+    if (cmd == "redraw") {
+        redrawAll_ = true;
+        return "redraw: the next frame is drawn in full";
+    }
     if (cmd == "quality" && !arg.empty()) {
         engine_.app.SetQualityLevel(std::atoi(arg.c_str()));
         return "quality " + std::to_string(engine_.app.qualityLevel);
@@ -299,6 +311,7 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     bool sceneHidden = ui_->hidesScene();
     sceneDrawn_ = !sceneHidden;
     if (!sceneHidden) collector_.Collect(scenes_, frame_);
+    if (sceneHidden) composeValid_ = false;
     auto t1 = Clock::now();
     if (sceneHidden) {
         // A page over the whole window that looks exactly as it did in the frame on screen is not drawn
@@ -335,21 +348,112 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
         info.renderHeight = rh;
         info.quality = app.qualityLevel;
         info.time = static_cast<float>(engine_.time.unscaledTime);
-        scene_->Render(frame_, info);
-        stats_.AddScene(scene_->stats().drawCalls, scene_->stats().triangles);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, drawableW_, drawableH_);
-        scene_->Present(drawableW_, drawableH_);
+        // Drawn in part only at the window's own resolution, with the frame before kept off screen and
+        // nothing about the window changed since.
+        // The 3D view is drawn in part when nothing about the window changed since the last frame; the
+        // whole frame is put together in part off screen when the view has the window's resolution.
+        bool scenePartial = !windowChanged_ && !redrawAll_;
+        bool composable = rw == drawableW_ && rh == drawableH_;
+        windowChanged_ = false;
+        redrawAll_ = false;
+        scene_->Render(frame_, info, scenePartial);
+        const SceneUpdate& update = scene_->update();
+        bool sceneKept = scenePartial && !update.all;  // the scene buffer changed only in update.rects
         batch_->Begin(drawableW_, drawableH_);
         ui_->Draw();
         console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
-        batch_->End();
+        batch_->Stamps(uiStamps_);
+        unsigned long uploads = textures_->uploads() + text_->uploads();
+        dirty_.Reset(drawableW_, drawableH_);
+        if (!sceneKept || uploads != shownUploads_) {
+            dirty_.AddAll();
+        } else {
+            if (composable)
+                for (const PixelRect& r : update.rects) dirty_.Add(r);
+            else if (!update.rects.empty())
+                dirty_.AddAll();
+            AddChanges(shownUiStamps_, uiStamps_, dirty_);
+        }
+        shownUploads_ = uploads;
+        shownUiStamps_.swap(uiStamps_);
+        if (dirty_.empty() && pendingShots_.empty()) {
+            // Exactly the frame on screen.
+            batch_->Discard();
+            text_->EndFrame();
+            collectMs = Ms(t0, t1);
+            submitMs = Ms(t1, Clock::now());
+            return false;
+        }
+        stats_.AddScene(scene_->stats().drawCalls, scene_->stats().triangles);
+        bool check = checkPartial_ && sceneKept;
+        if (!composable || !compose_.Ensure(drawableW_, drawableH_, 0, false)) {
+            composeValid_ = false;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, drawableW_, drawableH_);
+            scene_->Present(drawableW_, drawableH_);
+            batch_->End(0, nullptr, check);
+            if (check) CheckPartialFrame(info, 0);
+            if (sceneKept) {
+                // The 3D view was still drawn in part.
+                long long area = 0;
+                for (const PixelRect& r : update.rects) area += r.area();
+                ++partialFrames_;
+                partialShare_ += static_cast<double>(area) / (static_cast<double>(rw) * rh);
+            }
+        } else {
+            GLuint target = compose_.resolvedFramebuffer();
+            if (dirty_.all() || !composeValid_) {
+                scene_->Present(drawableW_, drawableH_, target);
+                batch_->End(target, nullptr, check);
+            } else {
+                for (const PixelRect& r : dirty_.rects()) scene_->PresentRect(r, target);
+                batch_->End(target, &dirty_.rects(), check);
+                ++partialFrames_;
+                partialShare_ +=
+                    static_cast<double>(dirty_.area()) / (static_cast<double>(drawableW_) * drawableH_);
+            }
+            if (check) CheckPartialFrame(info, target);
+            composeValid_ = true;
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, drawableW_, drawableH_, 0, 0, drawableW_, drawableH_, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
     }
     text_->EndFrame();
     auto t2 = Clock::now();
     collectMs = Ms(t0, t1);  // the UI walk included
     submitMs = Ms(t1, t2);
     return true;
+}
+
+void WindowSession::CheckPartialFrame(const RenderFrameInfo& info, GLuint target) {
+    checkPartial_ = false;
+    size_t bytes = static_cast<size_t>(drawableW_) * drawableH_ * 4;
+    std::vector<unsigned char> part(bytes), whole(bytes);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glReadPixels(0, 0, drawableW_, drawableH_, GL_RGBA, GL_UNSIGNED_BYTE, part.data());
+    scene_->Render(frame_, info, false);
+    scene_->Present(drawableW_, drawableH_, target);
+    batch_->End(target);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+    glReadPixels(0, 0, drawableW_, drawableH_, GL_RGBA, GL_UNSIGNED_BYTE, whole.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    long differ = 0;
+    size_t first = 0;
+    for (size_t i = 0; i < bytes; i += 4)
+        if (part[i] != whole[i] || part[i + 1] != whole[i + 1] || part[i + 2] != whole[i + 2]) {
+            if (differ++ == 0) first = i / 4;
+        }
+    if (differ == 0) {
+        Log::Info("Renderer: partial redraw matches the full frame");
+        return;
+    }
+    long x = static_cast<long>(first % static_cast<size_t>(drawableW_));
+    long y = drawableH_ - 1 - static_cast<long>(first / static_cast<size_t>(drawableW_));
+    Log::Error("Renderer: partial redraw differs from the full frame in " + std::to_string(differ) +
+               " pixels, the first at (" + std::to_string(x) + ", " + std::to_string(y) + ")");
 }
 
 void WindowSession::WritePendingScreenshots() {
@@ -404,6 +508,13 @@ void WindowSession::LogTotals() {
     Log::Info("Frame stats: " + stats_.DescribeTotal());
     if (unchangedFrames_ > 0)
         Log::Info("Frame stats: " + std::to_string(unchangedFrames_) + " frames unchanged, not drawn again");
+    if (partialFrames_ > 0) {
+        char share[32];
+        std::snprintf(share, sizeof share, "%.1f",
+                      100.0 * partialShare_ / static_cast<double>(partialFrames_));
+        Log::Info("Frame stats: " + std::to_string(partialFrames_) + " frames drawn in part (" + share +
+                  " % of the window each on average)");
+    }
     if (ProgramCache::active())
         Log::Info("Renderer: " + std::to_string(ProgramCache::loaded()) + " programs from the cache, " +
                   std::to_string(ProgramCache::stored()) + " built and kept");

@@ -56,6 +56,8 @@ class WindowSession {
     // A piece of readying the first 3D view (see SceneRenderer::PrepareFirstView), in a spare frame of the
     // splash.
     void PrepareFirstView();
+    // Draws the frame just drawn in part once more in full and logs whether the two pictures match.
+    void CheckPartialFrame(const RenderFrameInfo& info, GLuint target);
     // Waits out the rest of a slowed frame while the window is hidden or unfocused, or shows a menu.
     void IdleWait(std::chrono::steady_clock::time_point frameStart, bool menu) const;
 
@@ -73,6 +75,16 @@ class WindowSession {
     unsigned long shownUploads_ = 0;
     bool windowChanged_ = true;
     long unchangedFrames_ = 0;
+    // Over the 3D view the frame is put together off screen and copied to the window, so a frame where
+    // only some things moved redraws just those places (the rest kept from the frame before).
+    RenderTarget compose_;
+    bool composeValid_ = false;  // compose_ holds the frame on screen
+    bool redrawAll_ = false;     // the console asked for the next frame in full
+    std::vector<ChangeStamp> uiStamps_, shownUiStamps_;
+    DirtyRegion dirty_{6};
+    bool checkPartial_ = false;  // the console asked to check the next frame drawn in part
+    long partialFrames_ = 0;
+    double partialShare_ = 0;  // summed share of the window redrawn by those frames
 
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SceneRenderer> scene_;
