@@ -353,7 +353,10 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
         // The 3D view is drawn in part when nothing about the window changed since the last frame; the
         // whole frame is put together in part off screen when the view has the window's resolution.
         bool scenePartial = !windowChanged_ && !redrawAll_;
-        bool composable = rw == drawableW_ && rh == drawableH_;
+        // Until the copies and the UI into the off-screen frame have each been done once (one a frame, on
+        // a pixel nobody sees), frames go straight to the window: a software rasteriser makes its pixel
+        // code for each of them the first time, and that stays out of the first frames of the menu.
+        bool composable = rw == drawableW_ && rh == drawableH_ && composeWarm_ >= kComposeWarmSteps;
         windowChanged_ = false;
         redrawAll_ = false;
         scene_->Render(frame_, info, scenePartial);
@@ -388,11 +391,15 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
         bool check = checkPartial_ && sceneKept;
         if (!composable || !compose_.Ensure(drawableW_, drawableH_, 0, false)) {
             composeValid_ = false;
+            // After the frame is shown, one more step of readying the off-screen frame (with this frame's
+            // quads for the UI step).
+            warmAfterSwap_ = composeWarm_ < kComposeWarmSteps && rw == drawableW_ && rh == drawableH_;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(0, 0, drawableW_, drawableH_);
             scene_->Present(drawableW_, drawableH_);
-            batch_->End(0, nullptr, check);
+            batch_->End(0, nullptr, check || warmAfterSwap_);
             if (check) CheckPartialFrame(info, 0);
+            if (!warmAfterSwap_) batch_->Discard();
             if (sceneKept) {
                 // The 3D view was still drawn in part.
                 long long area = 0;
@@ -426,6 +433,35 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     collectMs = Ms(t0, t1);  // the UI walk included
     submitMs = Ms(t1, t2);
     return true;
+}
+
+void WindowSession::WarmCompose() {
+    if (!compose_.Ensure(drawableW_, drawableH_, 0, false)) {
+        composeWarm_ = kComposeWarmSteps;
+        return;
+    }
+    GLuint target = compose_.resolvedFramebuffer();
+    const std::vector<PixelRect> corner{{0, 0, 1, 1}};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    switch (composeWarm_++) {
+        case 0:  // the scene buffer onto the frame, whole and in part
+            scene_->Present(drawableW_, drawableH_, target);
+            scene_->PresentRect(corner[0], target);
+            break;
+        case 1:  // the UI into the frame
+            glDisable(GL_SCISSOR_TEST);
+            batch_->End(target, &corner, true);
+            break;
+        default:  // the frame onto the window
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+            glBlitFramebuffer(0, 0, drawableW_, drawableH_, 0, 0, drawableW_, drawableH_, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+            break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void WindowSession::CheckPartialFrame(const RenderFrameInfo& info, GLuint target) {
@@ -588,6 +624,12 @@ bool WindowSession::Step(int& exitCode) {
     }
     stats_.Add(Ms(frameStart, frameEnd), Ms(tickStart, tickEnd), collectMs, submitMs,
                Ms(swapStart, frameEnd));
+    if (warmAfterSwap_) {
+        // Its pixels are drawn over by the next frame before it is shown.
+        WarmCompose();
+        batch_->Discard();
+        warmAfterSwap_ = false;
+    }
     if (options_.showStats && Ms(periodStart, frameEnd) > 3000) {
         Log::Info("Frame stats: " + stats_.Describe());
         stats_.ResetPeriod();

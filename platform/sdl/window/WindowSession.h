@@ -56,6 +56,8 @@ class WindowSession {
     // A piece of readying the first 3D view (see SceneRenderer::PrepareFirstView), in a spare frame of the
     // splash.
     void PrepareFirstView();
+    // One of the off-screen frame's copies or its UI pass, done once on one pixel (see RenderFrame).
+    void WarmCompose();
     // Draws the frame just drawn in part once more in full and logs whether the two pictures match.
     void CheckPartialFrame(const RenderFrameInfo& info, GLuint target);
     // Waits out the rest of a slowed frame while the window is hidden or unfocused, or shows a menu.
@@ -79,7 +81,10 @@ class WindowSession {
     // only some things moved redraws just those places (the rest kept from the frame before).
     RenderTarget compose_;
     bool composeValid_ = false;  // compose_ holds the frame on screen
-    bool redrawAll_ = false;     // the console asked for the next frame in full
+    static constexpr int kComposeWarmSteps = 3;
+    int composeWarm_ = 0;  // steps of WarmCompose done
+    bool warmAfterSwap_ = false;
+    bool redrawAll_ = false;  // the console asked for the next frame in full
     std::vector<ChangeStamp> uiStamps_, shownUiStamps_;
     DirtyRegion dirty_{6};
     bool checkPartial_ = false;  // the console asked to check the next frame drawn in part
