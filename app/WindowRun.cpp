@@ -4,6 +4,10 @@
 #include <memory>
 #include <sstream>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/SystemLanguage.h"
 #include "content/Scenes.h"
 
@@ -91,6 +95,12 @@ int RunWindowGame(Engine& engine, const AppOptions& options, Console* script, Ht
     Haptics::SetBackend([](HapticType, bool rumbleController) {
         return rumbleController && RumbleGameControllers(0.6f, 150);
     });
+    // The GL driver's big buffers (the 3D view's, made again at each change of its resolution) go back to
+    // the system once freed: allocations from 128 kB up get mappings of their own, not glibc's rising
+    // threshold that leaves them in the heap.
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     TypedConsole typed(engine, http);
     WindowOptions w;
     if (options.screenGiven) {

@@ -50,12 +50,16 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::PrepareClips() {
-    for (int k = 0; k < kClipKindCount; ++k)
-        clips_[static_cast<size_t>(k)] = MakeClip(static_cast<ClipKind>(k));
+    for (int k = 0; k < kClipKindCount; ++k) {
+        std::vector<float> made = MakeClip(static_cast<ClipKind>(k));
+        std::vector<int16_t>& clip = clips_[static_cast<size_t>(k)];
+        clip.resize(made.size());
+        for (size_t i = 0; i < made.size(); ++i)
+            clip[i] = static_cast<int16_t>(std::lround(std::clamp(made[i], -1.0f, 1.0f) * kSampleScale));
+    }
 }
 
 bool AudioOutput::Open() {
-    PrepareClips();
     QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("Audio: no sound (") + SDL_GetError() + AlsaNote() + ")");
@@ -73,6 +77,8 @@ bool AudioOutput::Open() {
         Log::Info(std::string("Audio: no sound device (") + SDL_GetError() + AlsaNote() + ")");
         return false;
     }
+    // Made only for a device that plays them (about 2.5 MB of samples); the device waits paused meanwhile.
+    PrepareClips();
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
@@ -111,7 +117,7 @@ void AudioOutput::Mix(float* out, int frames) {
         }
     }
     for (Voice& v : voices_) {
-        const std::vector<float>& clip = clips_[static_cast<size_t>(v.kind)];
+        const std::vector<int16_t>& clip = clips_[static_cast<size_t>(v.kind)];
         for (int i = 0; i < frames; ++i) {
             v.gain += (v.volume - v.gain) * 0.002f;
             float s = 0;
@@ -126,7 +132,7 @@ void AudioOutput::Mix(float* out, int frames) {
                 size_t a = static_cast<size_t>(v.position);
                 size_t b = (a + 1) % clip.size();
                 float f = static_cast<float>(v.position - static_cast<double>(a));
-                s = clip[a] * (1 - f) + clip[b] * f;
+                s = (static_cast<float>(clip[a]) * (1 - f) + static_cast<float>(clip[b]) * f) / kSampleScale;
                 v.position += std::max(0.05f, v.pitch);
             }
             out[i * 2] += s * v.gain;

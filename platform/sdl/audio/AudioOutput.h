@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <vector>
 
@@ -17,8 +18,9 @@ class GameObject;
 class AudioOutput {
   public:
     ~AudioOutput();
-    // Makes the sounds and opens the device (false: silent).
+    // Opens the device and makes the sounds for it (false: silent, and no sounds made).
     bool Open();
+    // Makes the sounds (16-bit samples, half the memory of floats).
     void PrepareClips();
     // Hands the mixer the sources playing this frame.
     void Update(Engine& engine, float dt);
@@ -50,7 +52,8 @@ class AudioOutput {
     std::vector<Voice> wanted_;  // main thread
     std::vector<Voice> pending_;
     bool pendingSet_ = false;
-    std::array<std::vector<float>, kClipKindCount> clips_;
+    static constexpr float kSampleScale = 32767.0f;
+    std::array<std::vector<int16_t>, kClipKindCount> clips_;
 };
 
 }  // namespace lw

@@ -1,6 +1,6 @@
 #pragma once
 // Off-screen buffers: a colour texture with depth, optionally drawn multisampled and resolved into the
-// texture; and the shadow map's depth texture.
+// texture; and the shadow map's 16-bit depth texture.
 #include "platform/sdl/render/GlHeaders.h"
 
 namespace lw {

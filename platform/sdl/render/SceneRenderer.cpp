@@ -348,7 +348,9 @@ void SceneRenderer::ShadowPass(const FrameScene& frame, const std::vector<PixelR
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
+    // Slope offset only: a constant one counts in the 16-bit map's depth steps (5 mm each here), and even a
+    // few of them lift the shadows off the ground under the cars.
+    glPolygonOffset(1.5f, 0.0f);
     depth_.Use();
     glUniformMatrix4fv(depthLightVp_, 1, GL_FALSE, lightViewProj_.m);
     auto drawCasters = [&] {
