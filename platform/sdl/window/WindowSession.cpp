@@ -311,24 +311,25 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     bool sceneHidden = ui_->hidesScene();
     sceneDrawn_ = !sceneHidden;
     if (!sceneHidden) collector_.Collect(scenes_, frame_);
-    if (sceneHidden) composeValid_ = false;
     auto t1 = Clock::now();
     if (sceneHidden) {
-        // A page over the whole window that looks exactly as it did in the frame on screen is not drawn
-        // again (a menu waiting for a tap): the same quads, textures and clips, nothing uploaded since,
-        // no screenshot asked for and no window change.
+        // A page over the whole window: only the places where its quads changed are drawn again (a
+        // badge fading in, a pulsing button), and a page exactly as in the frame on screen not at all.
         batch_->Begin(drawableW_, drawableH_);
         ui_->Draw();
         console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
-        uint64_t sig = batch_->Signature();
+        batch_->Stamps(uiStamps_);
         unsigned long uploads = textures_->uploads() + text_->uploads();
-        bool same = shownValid_ && sig == shownSignature_ && uploads == shownUploads_ &&
-                    pendingShots_.empty() && !windowChanged_;
-        shownValid_ = true;
-        shownSignature_ = sig;
+        dirty_.Reset(drawableW_, drawableH_);
+        if (composeHolds_ != ComposeHolds::Page || windowChanged_ || redrawAll_ || uploads != shownUploads_)
+            dirty_.AddAll();
+        else
+            AddChanges(shownUiStamps_, uiStamps_, dirty_);
         shownUploads_ = uploads;
+        shownUiStamps_.swap(uiStamps_);
         windowChanged_ = false;
-        if (same) {
+        redrawAll_ = false;
+        if (dirty_.empty() && pendingShots_.empty()) {
             batch_->Discard();
             text_->EndFrame();
             collectMs = Ms(t0, t1);
@@ -336,20 +337,43 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
             return false;
         }
         stats_.AddScene(0, 0);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, drawableW_, drawableH_);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        batch_->End();
+        if (composeWarm_ < kComposeWarmSteps || !compose_.Ensure(drawableW_, drawableH_, 0, false)) {
+            composeHolds_ = ComposeHolds::Nothing;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, drawableW_, drawableH_);
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+            batch_->End();
+        } else {
+            GLuint target = compose_.resolvedFramebuffer();
+            glBindFramebuffer(GL_FRAMEBUFFER, target);
+            glClearColor(0, 0, 0, 1);
+            if (dirty_.all()) {
+                glClear(GL_COLOR_BUFFER_BIT);
+                batch_->End(target);
+            } else {
+                glEnable(GL_SCISSOR_TEST);
+                for (const PixelRect& r : dirty_.rects()) {
+                    glScissor(r.x0, r.y0, r.width(), r.height());
+                    glClear(GL_COLOR_BUFFER_BIT);
+                }
+                glDisable(GL_SCISSOR_TEST);
+                bool check = checkPartial_;
+                batch_->End(target, &dirty_.rects(), check);
+                if (check) CheckPartialFrame(nullptr, target);
+                ++partialFrames_;
+                partialShare_ +=
+                    static_cast<double>(dirty_.area()) / (static_cast<double>(drawableW_) * drawableH_);
+            }
+            composeHolds_ = ComposeHolds::Page;
+            ShowCompose();
+        }
     } else {
-        shownValid_ = false;
         RenderFrameInfo info;
         info.renderWidth = rw;
         info.renderHeight = rh;
         info.quality = app.qualityLevel;
         info.time = static_cast<float>(engine_.time.unscaledTime);
-        // Drawn in part only at the window's own resolution, with the frame before kept off screen and
-        // nothing about the window changed since.
         // The 3D view is drawn in part when nothing about the window changed since the last frame; the
         // whole frame is put together in part off screen when the view has the window's resolution.
         bool scenePartial = !windowChanged_ && !redrawAll_;
@@ -390,7 +414,7 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
         stats_.AddScene(scene_->stats().drawCalls, scene_->stats().triangles);
         bool check = checkPartial_ && sceneKept;
         if (!composable || !compose_.Ensure(drawableW_, drawableH_, 0, false)) {
-            composeValid_ = false;
+            composeHolds_ = ComposeHolds::Nothing;
             // After the frame is shown, one more step of readying the off-screen frame (with this frame's
             // quads for the UI step).
             warmAfterSwap_ = composeWarm_ < kComposeWarmSteps && rw == drawableW_ && rh == drawableH_;
@@ -398,7 +422,7 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
             glViewport(0, 0, drawableW_, drawableH_);
             scene_->Present(drawableW_, drawableH_);
             batch_->End(0, nullptr, check || warmAfterSwap_);
-            if (check) CheckPartialFrame(info, 0);
+            if (check) CheckPartialFrame(&info, 0);
             if (!warmAfterSwap_) batch_->Discard();
             if (sceneKept) {
                 // The 3D view was still drawn in part.
@@ -409,7 +433,7 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
             }
         } else {
             GLuint target = compose_.resolvedFramebuffer();
-            if (dirty_.all() || !composeValid_) {
+            if (dirty_.all() || composeHolds_ != ComposeHolds::Scene) {
                 scene_->Present(drawableW_, drawableH_, target);
                 batch_->End(target, nullptr, check);
             } else {
@@ -419,13 +443,9 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
                 partialShare_ +=
                     static_cast<double>(dirty_.area()) / (static_cast<double>(drawableW_) * drawableH_);
             }
-            if (check) CheckPartialFrame(info, target);
-            composeValid_ = true;
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-            glBlitFramebuffer(0, 0, drawableW_, drawableH_, 0, 0, drawableW_, drawableH_, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            if (check) CheckPartialFrame(&info, target);
+            composeHolds_ = ComposeHolds::Scene;
+            ShowCompose();
         }
     }
     text_->EndFrame();
@@ -433,6 +453,14 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     collectMs = Ms(t0, t1);  // the UI walk included
     submitMs = Ms(t1, t2);
     return true;
+}
+
+void WindowSession::ShowCompose() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, compose_.resolvedFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, drawableW_, drawableH_, 0, 0, drawableW_, drawableH_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void WindowSession::WarmCompose() {
@@ -464,14 +492,20 @@ void WindowSession::WarmCompose() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void WindowSession::CheckPartialFrame(const RenderFrameInfo& info, GLuint target) {
+void WindowSession::CheckPartialFrame(const RenderFrameInfo* info, GLuint target) {
     checkPartial_ = false;
     size_t bytes = static_cast<size_t>(drawableW_) * drawableH_ * 4;
     std::vector<unsigned char> part(bytes), whole(bytes);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     glReadPixels(0, 0, drawableW_, drawableH_, GL_RGBA, GL_UNSIGNED_BYTE, part.data());
-    scene_->Render(frame_, info, false);
-    scene_->Present(drawableW_, drawableH_, target);
+    if (info) {
+        scene_->Render(frame_, *info, false);
+        scene_->Present(drawableW_, drawableH_, target);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, target);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     batch_->End(target);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, target);
     glReadPixels(0, 0, drawableW_, drawableH_, GL_RGBA, GL_UNSIGNED_BYTE, whole.data());

@@ -56,10 +56,13 @@ class WindowSession {
     // A piece of readying the first 3D view (see SceneRenderer::PrepareFirstView), in a spare frame of the
     // splash.
     void PrepareFirstView();
+    // Copies the off-screen frame onto the window.
+    void ShowCompose();
     // One of the off-screen frame's copies or its UI pass, done once on one pixel (see RenderFrame).
     void WarmCompose();
-    // Draws the frame just drawn in part once more in full and logs whether the two pictures match.
-    void CheckPartialFrame(const RenderFrameInfo& info, GLuint target);
+    // Draws the frame just drawn in part once more in full (the 3D view as `info` says; without it a page
+    // alone) and logs whether the two pictures match.
+    void CheckPartialFrame(const RenderFrameInfo* info, GLuint target);
     // Waits out the rest of a slowed frame while the window is hidden or unfocused, or shows a menu.
     void IdleWait(std::chrono::steady_clock::time_point frameStart, bool menu) const;
 
@@ -68,19 +71,18 @@ class WindowSession {
     SDL_Window* window_ = nullptr;
     SDL_GLContext gl_ = nullptr;
     int drawableW_ = 0, drawableH_ = 0;
-    float renderFactor_ = 1;     // rendering resolution / window size, as the quality level sets it
-    DynamicResolution dynamic_;  // and the share of that the frame budget allows
-    bool sceneDrawn_ = false;    // the last frame drew the 3D view
-    // What the frame on screen showed, when it was UI alone (see RenderFrame).
-    bool shownValid_ = false;
-    uint64_t shownSignature_ = 0;
-    unsigned long shownUploads_ = 0;
+    float renderFactor_ = 1;          // rendering resolution / window size, as the quality level sets it
+    DynamicResolution dynamic_;       // and the share of that the frame budget allows
+    bool sceneDrawn_ = false;         // the last frame drew the 3D view
+    unsigned long shownUploads_ = 0;  // texture uploads up to the frame on screen
     bool windowChanged_ = true;
     long unchangedFrames_ = 0;
     // Over the 3D view the frame is put together off screen and copied to the window, so a frame where
     // only some things moved redraws just those places (the rest kept from the frame before).
     RenderTarget compose_;
-    bool composeValid_ = false;  // compose_ holds the frame on screen
+    // What compose_ holds: nothing usable, the frame on screen over the 3D view, or a page alone.
+    enum class ComposeHolds { Nothing, Scene, Page };
+    ComposeHolds composeHolds_ = ComposeHolds::Nothing;
     static constexpr int kComposeWarmSteps = 3;
     int composeWarm_ = 0;  // steps of WarmCompose done
     bool warmAfterSwap_ = false;
