@@ -33,6 +33,22 @@ TEST(DynamicResolution, SlowFramesStepTheScaleDownToItsFloorAndSayEachStep) {
     EXPECT_NEAR(d.scale(), 0.5f, 1e-4);  // the floor, however slow
 }
 
+TEST(DynamicResolution, FramesFarOverBudgetStepDownSoonerAndFurther) {
+    DynamicResolution d;
+    EXPECT_EQ(Feed(d, kWindow / 3 - 1, 90), 0);
+    EXPECT_EQ(Feed(d, 1, 90), 1);  // a third of the window at more than three times the budget
+    EXPECT_NEAR(d.scale(), 0.8f, 1e-4);
+    EXPECT_EQ(d.change(), "Renderer: render scale 0.80 (frames over budget)");
+    EXPECT_EQ(Feed(d, kWindow / 3, 90), 1);
+    EXPECT_EQ(Feed(d, kWindow / 3, 90), 1);
+    EXPECT_NEAR(d.scale(), 0.5f, 1e-4);  // 0.6 and then the floor
+    // Just under three times the budget: the whole window and a single step, as before.
+    DynamicResolution near;
+    EXPECT_EQ(Feed(near, kWindow - 1, 49), 0);
+    EXPECT_EQ(Feed(near, 1, 49), 1);
+    EXPECT_NEAR(near.scale(), 0.9f, 1e-4);
+}
+
 TEST(DynamicResolution, FramesAtTheBudgetOrABitOverKeepTheScale) {
     DynamicResolution d;
     EXPECT_EQ(Feed(d, Seconds(10, k60), k60), 0);

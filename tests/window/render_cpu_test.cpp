@@ -148,6 +148,33 @@ TEST_F(CollectorTest, HiddenObjectsAndDisabledRenderersAreNotDrawn) {
     EXPECT_EQ(f.items[0].renderer->gameObject().name, "shown");
 }
 
+TEST_F(CollectorTest, HiddenPiecesAreHandedOverAheadOnlyOnTheFirstWalkOfAScene) {
+    auto build = [](Scene& s) {
+        auto paint = MakeMaterial({1, 1, 1, 1});
+        s.CreateObject("shown")->AddComponent<MeshRenderer>(MeshKind::Box, Vec3{1, 1, 1}, paint);
+        GameObject* hidden = s.CreateObject("hidden");
+        hidden->CreateChild("child")->AddComponent<MeshRenderer>(MeshKind::Quad, Vec3{2, 1, 2}, paint);
+        hidden->SetActive(false);
+        s.CreateObject("off")
+            ->AddComponent<MeshRenderer>(MeshKind::Box, Vec3{1, 1, 1}, paint)
+            ->SetEnabled(false);
+    };
+    Build(build);
+    SceneCollector c;
+    FrameScene f;
+    c.Collect({&engine.scene()}, f);
+    ASSERT_EQ(f.items.size(), 1u);
+    std::vector<std::string> names;
+    for (const DrawItem& item : f.dormant) names.push_back(item.renderer->gameObject().name);
+    EXPECT_EQ(names, (std::vector<std::string>{"child", "off"}));
+    c.Collect({&engine.scene()}, f);
+    EXPECT_EQ(f.items.size(), 1u);
+    EXPECT_TRUE(f.dormant.empty());  // the same scene again: nothing new to make
+    engine.LoadSceneNow(0);          // a new load of the scene is walked in full once more
+    c.Collect({&engine.scene()}, f);
+    EXPECT_EQ(f.dormant.size(), 2u);
+}
+
 TEST_F(CollectorTest, WorldPlacementMatchesTheTransforms) {
     Build([](Scene& s) {
         GameObject* parent = s.CreateObject("parent");

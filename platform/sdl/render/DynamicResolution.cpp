@@ -39,7 +39,12 @@ bool DynamicResolution::AddFrame(double frameMs, double workMs) {
     frameSum_ += frameMs;
     workSum_ += workMs;
     sinceChangeMs_ += frameMs;
-    if (++frames_ < settings_.window) return false;
+    ++frames_;
+    // Frames far over budget are hitches every one: a third of the window is enough to see it, and a
+    // double step comes closer to the scale that fits (a scene started at full scale on a slow device).
+    bool far = frames_ >= std::max(1, settings_.window / 3) &&
+               frameSum_ / frames_ > settings_.budgetMs * settings_.farShare;
+    if (frames_ < settings_.window && !far) return false;
     double meanFrame = frameSum_ / frames_, meanWork = workSum_ / frames_;
     double spanMs = frameSum_;
     frames_ = 0;
@@ -52,7 +57,7 @@ bool DynamicResolution::AddFrame(double frameMs, double workMs) {
         // Coming back down soon after a step up: wait twice as long before the next try (up to a minute).
         if (cameBackDown_ && sinceChangeMs_ < 1000.0 * settings_.upSeconds * 2)
             holdMs_ = std::min(60000.0, std::max(holdMs_ * 2, 1000.0 * settings_.upSeconds));
-        scale_ = Snap(std::max(settings_.minScale, scale_ - settings_.step));
+        scale_ = Snap(std::max(settings_.minScale, scale_ - settings_.step * (far ? 2 : 1)));
         sinceChangeMs_ = 0;
         cameBackDown_ = false;
         change_ = Line(scale_, "frames over budget");

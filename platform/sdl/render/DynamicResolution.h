@@ -16,6 +16,8 @@ class DynamicResolution {
         double upSeconds = 3;    // time within budget (with room to spare) before a step up
         double overShare = 1.2;  // mean frame over budget x this: too slow
         double roomShare = 0.8;  // mean work time under budget x this: room to go up
+        double farShare = 3.0;   // mean frame over budget x this (hitches every frame): a double step down
+                                 // after a third of the window
     };
     DynamicResolution() = default;
     explicit DynamicResolution(const Settings& s) : settings_(s) {}

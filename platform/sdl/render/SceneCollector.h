@@ -2,6 +2,7 @@
 // Walks the active objects of a scene once per frame and gathers what the renderer draws: mesh
 // renderers with their world matrices and bounds, cameras, the sun, the scene's look and skid marks.
 // No GL here, so this part of the frame can be measured and tested on its own.
+#include <memory>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -36,6 +37,9 @@ struct FrameScene {
     Vec3 sunForward{0.3f, -0.8f, 0.5f};  // direction the sunlight travels
     const RenderSettings* settings = nullptr;
     std::vector<const SkidMarks*> skidMarks;
+    // On the first walk of a newly loaded scene: the mesh renderers under inactive objects or switched
+    // off, which may show later (the next bay, a sign), so the renderer can make them ahead. Not drawn.
+    std::vector<DrawItem> dormant;
 
     void Clear();
 };
@@ -49,7 +53,9 @@ class SceneCollector {
     void Collect(const std::vector<const Scene*>& scenes, FrameScene& out);
 
   private:
-    void Visit(const GameObject& object, const Mat4& parent, FrameScene& out);
+    void Visit(const GameObject& object, const Mat4& parent, FrameScene& out, bool fresh, bool hidden);
+    static DrawItem ItemOf(const MeshRenderer& renderer, const Mat4& world);
+    std::vector<std::weak_ptr<char>> seen_;  // the scenes walked last time
 };
 
 }  // namespace lw

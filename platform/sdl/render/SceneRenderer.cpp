@@ -40,60 +40,6 @@ SceneRenderer::~SceneRenderer() {
     if (skidVbo_) glDeleteBuffers(1, &skidVbo_);
 }
 
-bool SceneRenderer::BuildNextProgram() {
-    switch (programsBuilt_) {
-        case 0: {
-            if (!lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment)) return false;
-            const ShaderProgram& p = lit_;
-            loc_ = {p.Loc("uModel"),         p.Loc("uNormalMat"),   p.Loc("uViewProj"),
-                    p.Loc("uLightViewProj"), p.Loc("uUvTransform"), p.Loc("uColor"),
-                    p.Loc("uSpecColor"),     p.Loc("uGloss"),       p.Loc("uTex"),
-                    p.Loc("uEmission"),      p.Loc("uSunDir"),      p.Loc("uSunColor"),
-                    p.Loc("uAmbSky"),        p.Loc("uAmbGround"),   p.Loc("uEye"),
-                    p.Loc("uShadowMap"),     p.Loc("uShadowOn"),    p.Loc("uShadowStrength"),
-                    p.Loc("uShadowTexel"),   p.Loc("uShadowTaps"),  p.Loc("uFog"),
-                    p.Loc("uFogColor"),      p.Loc("uUnlit"),       p.Loc("uWater"),
-                    p.Loc("uTime"),          p.Loc("uEnvOn"),       p.Loc("uSkyTop"),
-                    p.Loc("uSkyHorizon")};
-            break;
-        }
-        case 1:
-            if (!depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment)) return false;
-            depthModel_ = depth_.Loc("uModel");
-            depthLightVp_ = depth_.Loc("uLightViewProj");
-            break;
-        case 2:
-            if (!sky_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment)) return false;
-            break;
-        case 3:
-            if (!color_.Build("color", shaders::kColorVertex, shaders::kColorFragment)) return false;
-            break;
-        default:
-            return true;
-    }
-    ++programsBuilt_;
-    return true;
-}
-
-bool SceneRenderer::EnsurePrograms() {
-    if (programsFailed_) return false;
-    while (programsBuilt_ < kProgramCount)
-        if (!BuildNextProgram()) {
-            programsFailed_ = true;
-            Log::Error("Renderer: the 3D view is off (a program failed to build)");
-            return false;
-        }
-    return true;
-}
-
-void SceneRenderer::WarmUp() {
-    if (programsFailed_ || programsBuilt_ >= kProgramCount) return;
-    if (!BuildNextProgram()) {
-        programsFailed_ = true;
-        Log::Error("Renderer: the 3D view is off (a program failed to build)");
-    }
-}
-
 bool SceneRenderer::PrepareFirstView(int renderWidth, int renderHeight, int windowWidth, int windowHeight,
                                      int quality) {
     if (programsFailed_) return true;
@@ -380,34 +326,35 @@ void SceneRenderer::ShadowPass(const FrameScene& frame, const std::vector<PixelR
     shadowsOn_ = true;
 }
 
-void SceneRenderer::SetFrameUniforms(const FrameScene& frame, const View& view) {
+void SceneRenderer::SetFrameUniforms(LitProgram& lit) {
+    const FrameScene& frame = *viewFrame_;
+    const View& view = *view_;
+    const LitLocations& loc = lit.loc;
     const RenderSettings& rs = frame.settings ? *frame.settings : DefaultSettings();
-    lit_.Use();
-    glUniformMatrix4fv(loc_.viewProj, 1, GL_FALSE, view.viewProj.m);
-    glUniformMatrix4fv(loc_.lightViewProj, 1, GL_FALSE, lightViewProj_.m);
+    glUniformMatrix4fv(loc.viewProj, 1, GL_FALSE, view.viewProj.m);
+    glUniformMatrix4fv(loc.lightViewProj, 1, GL_FALSE, lightViewProj_.m);
     Vec3 toSun = -frame.sunForward;
-    glUniform3f(loc_.sunDir, toSun.x, toSun.y, toSun.z);
+    glUniform3f(loc.sunDir, toSun.x, toSun.y, toSun.z);
     float intensity = frame.sun ? frame.sun->intensity : 1.0f;
-    SetColor3(loc_.sunColor, frame.sun ? frame.sun->color : Color{1, 0.97f, 0.9f, 1}, intensity);
-    SetColor3(loc_.ambSky, rs.ambientSky);
-    SetColor3(loc_.ambGround, rs.ambientGround);
-    glUniform3f(loc_.eye, view.eye.x, view.eye.y, view.eye.z);
+    SetColor3(loc.sunColor, frame.sun ? frame.sun->color : Color{1, 0.97f, 0.9f, 1}, intensity);
+    SetColor3(loc.ambSky, rs.ambientSky);
+    SetColor3(loc.ambGround, rs.ambientGround);
+    glUniform3f(loc.eye, view.eye.x, view.eye.y, view.eye.z);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
-    glUniform1i(loc_.shadowMap, 1);
-    glUniform1f(loc_.shadowOn, shadowsOn_ ? 1.0f : 0.0f);
-    glUniform1f(loc_.shadowStrength, frame.sun ? Clamp01(frame.sun->shadowStrength) : 0.0f);
-    glUniform1f(loc_.shadowTexel, shadowTexel_);
-    glUniform1i(loc_.shadowTaps, shadowTaps_);
+    glUniform1i(loc.shadowMap, 1);
+    glUniform1f(loc.shadowStrength, frame.sun ? Clamp01(frame.sun->shadowStrength) : 0.0f);
+    glUniform1f(loc.shadowTexel, shadowTexel_);
+    glUniform1i(loc.shadowTaps, shadowTaps_);
     float fogEnd = std::min(rs.fogEnd, view.farClip);
     float fogStart = std::min(rs.fogStart, fogEnd * 0.6f);
-    glUniform4f(loc_.fog, fogStart, fogEnd, rs.fog ? 1.0f : 0.0f, 0);
-    SetColor3(loc_.fogColor, rs.fogColor);
-    glUniform1f(loc_.time, info_.time);
-    glUniform1f(loc_.envOn, preset_.reflections ? 1.0f : 0.35f);
-    SetColor3(loc_.skyTop, rs.skyTop);
-    SetColor3(loc_.skyHorizon, rs.skyHorizon);
-    glUniform1i(loc_.tex, 0);
+    glUniform4f(loc.fog, fogStart, fogEnd, rs.fog ? 1.0f : 0.0f, 0);
+    SetColor3(loc.fogColor, rs.fogColor);
+    glUniform1f(loc.time, info_.time);
+    glUniform1f(loc.envOn, preset_.reflections ? 1.0f : 0.35f);
+    SetColor3(loc.skyTop, rs.skyTop);
+    SetColor3(loc.skyHorizon, rs.skyHorizon);
+    glUniform1i(loc.tex, 0);
     glActiveTexture(GL_TEXTURE0);
 }
 
@@ -418,12 +365,19 @@ bool SceneRenderer::IsTransparent(const DrawItem& item) {
     return tex && tex->translucent;
 }
 
+GLuint SceneRenderer::TextureOf(const MeshRenderer& r) {
+    const GpuTexture* tex = textures_.Get(r.material->mainTexture);
+    if (!tex && r.mesh == MeshKind::Water) tex = textures_.Get("water");
+    return tex ? tex->id : textures_.White();
+}
+
 void SceneRenderer::DrawMesh(const DrawItem& item, bool transparentPass) {
     const MeshRenderer& r = *item.renderer;
     const Material& m = *r.material;
-    const GpuTexture* tex = textures_.Get(m.mainTexture);
-    if (!tex && r.mesh == MeshKind::Water) tex = textures_.Get("water");
-    GLuint texId = tex ? tex->id : textures_.White();
+    LitProgram* lit = UseLit(LitVariantOf(r));
+    if (!lit) return;
+    const LitLocations& loc = lit->loc;
+    GLuint texId = TextureOf(r);
     if (textures_.uploads() != seenUploads_) {  // an upload since the last draw bound another texture
         seenUploads_ = textures_.uploads();
         boundTexture_ = 0;
@@ -432,21 +386,19 @@ void SceneRenderer::DrawMesh(const DrawItem& item, bool transparentPass) {
         glBindTexture(GL_TEXTURE_2D, texId);
         boundTexture_ = texId;
     }
-    glUniformMatrix4fv(loc_.model, 1, GL_FALSE, item.model.m);
+    glUniformMatrix4fv(loc.model, 1, GL_FALSE, item.model.m);
     float nm[9];
     NormalMatrix(item.model, nm);
-    glUniformMatrix3fv(loc_.normalMat, 1, GL_FALSE, nm);
-    glUniform4f(loc_.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
+    glUniformMatrix3fv(loc.normalMat, 1, GL_FALSE, nm);
+    glUniform4f(loc.uvTransform, m.mainTextureScale.x, m.mainTextureScale.y, m.mainTextureOffset.x,
                 m.mainTextureOffset.y);
-    glUniform4f(loc_.color, m.color.r, m.color.g, m.color.b, m.color.a);
-    SetColor3(loc_.specColor, m.specColor);
-    glUniform1f(loc_.gloss, Clamp01(m.glossiness));
+    glUniform4f(loc.color, m.color.r, m.color.g, m.color.b, m.color.a);
+    SetColor3(loc.specColor, m.specColor);
+    glUniform1f(loc.gloss, Clamp01(m.glossiness));
     if (m.emission())
-        SetColor3(loc_.emission, m.emissionColor);
+        SetColor3(loc.emission, m.emissionColor);
     else
-        glUniform3f(loc_.emission, 0, 0, 0);
-    glUniform1f(loc_.unlit, m.unlit ? 1.0f : 0.0f);
-    glUniform1f(loc_.water, r.mesh == MeshKind::Water ? 1.0f : 0.0f);
+        glUniform3f(loc.emission, 0, 0, 0);
     int cull = OneSided(r.mesh) ? 0 : 1;
     if (cull != cullState_) {
         if (cull)
@@ -474,9 +426,22 @@ void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    SetFrameUniforms(frame, view);
+    viewFrame_ = &frame;
+    view_ = &view;
+    for (LitProgram& lit : lit_) lit.frameSet = false;
+    current_ = nullptr;
     boundTexture_ = 0;
     cullState_ = -1;
+    // Once a frame for each kind of target (a frame drawn in parts comes here once a part).
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    if (info_.time != preparedTime_ || samples != preparedSamples_) {
+        preparedTime_ = info_.time;
+        preparedSamples_ = samples;
+        WarmScaledPresent();
+        Prepare(frame.items, true, samples);
+        Prepare(frame.dormant, false, samples);
+    }
     transparent_.clear();
     closed_.clear();
     // Flat pieces (ground, bays, markings) go first in scene order, so the ones laid over others stay on
@@ -504,7 +469,6 @@ void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
     if (!transparent_.empty()) {
         std::sort(transparent_.begin(), transparent_.end(),
                   [](const auto& a, const auto& b) { return a.first > b.first; });
-        lit_.Use();
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
@@ -516,26 +480,31 @@ void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
     }
     glDisable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
+    viewFrame_ = nullptr;
+    view_ = nullptr;
+    current_ = nullptr;
 }
 
 void SceneRenderer::DrawSky(const FrameScene& frame, const View& view) {
     const RenderSettings& rs = frame.settings ? *frame.settings : DefaultSettings();
-    sky_.Use();
-    glUniformMatrix4fv(sky_.Loc("uInvViewProj"), 1, GL_FALSE, view.invViewProj.m);
-    SetColor3(sky_.Loc("uSkyTop"), rs.skyTop);
-    SetColor3(sky_.Loc("uSkyHorizon"), rs.skyHorizon);
-    SetColor3(sky_.Loc("uGround"), rs.groundColor);
+    // Clouds from quality 2 up.
+    if (info_.quality >= 2 && !built_[5] && !BuildProgram(5)) return;
+    const ShaderProgram& sky = info_.quality >= 2 ? skyClouds_ : sky_;
+    sky.Use();
+    glUniformMatrix4fv(sky.Loc("uInvViewProj"), 1, GL_FALSE, view.invViewProj.m);
+    SetColor3(sky.Loc("uSkyTop"), rs.skyTop);
+    SetColor3(sky.Loc("uSkyHorizon"), rs.skyHorizon);
+    SetColor3(sky.Loc("uGround"), rs.groundColor);
     Vec3 toSun = -frame.sunForward;
-    glUniform3f(sky_.Loc("uSunDir"), toSun.x, toSun.y, toSun.z);
-    SetColor3(sky_.Loc("uSunColor"), frame.sun ? frame.sun->color : Color{1, 0.97f, 0.9f, 1});
-    glUniform1f(sky_.Loc("uClouds"), info_.quality >= 2 ? 1.0f : 0.0f);
+    glUniform3f(sky.Loc("uSunDir"), toSun.x, toSun.y, toSun.z);
+    SetColor3(sky.Loc("uSunColor"), frame.sun ? frame.sun->color : Color{1, 0.97f, 0.9f, 1});
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
     ++stats_.drawCalls;
-    lit_.Use();
+    current_ = nullptr;
 }
 
 void SceneRenderer::DrawSkidMarks(const FrameScene& frame, const View& view) {
@@ -580,7 +549,7 @@ void SceneRenderer::DrawSkidMarks(const FrameScene& frame, const View& view) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     ++stats_.drawCalls;
-    lit_.Use();
+    current_ = nullptr;
 }
 
 }  // namespace lw

@@ -4,8 +4,10 @@
 // with opaque meshes, the sky, skid marks and transparent meshes back to front, with fog.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/QualityPreset.h"
@@ -45,7 +47,12 @@ class SceneRenderer {
     bool Init();
     // Builds one 3D program not built yet (a frame with time to spare calls it).
     void WarmUp();
-    int programsBuilt() const { return programsBuilt_; }
+    int programsBuilt() const;
+    // What the renderer has made so far: meshes on the GPU and the draw states it has shown the driver
+    // (program, texture, blending, target), whose pixel code the driver makes the first time it sees one.
+    // A frame that adds to these pays for it, so a scene's first frame makes them for all its pieces.
+    size_t meshesMade() const { return meshes_.size(); }
+    size_t statesPrimed() const { return primed_.size(); }
     // Spare time before the first 3D view (the splash's frames), one piece a call; true once all is done.
     // It builds the 3D programs, makes the shadow map and the scene buffer at the sizes given, and does each
     // of the frame's two copies once (the multisampled buffer resolved; the scene buffer onto the window's
@@ -77,11 +84,28 @@ class SceneRenderer {
     };
     struct LitLocations {
         GLint model, normalMat, viewProj, lightViewProj, uvTransform, color, specColor, gloss, tex, emission,
-            sunDir, sunColor, ambSky, ambGround, eye, shadowMap, shadowOn, shadowStrength, shadowTexel,
-            shadowTaps, fog, fogColor, unlit, water, time, envOn, skyTop, skyHorizon;
+            sunDir, sunColor, ambSky, ambGround, eye, shadowMap, shadowStrength, shadowTexel, shadowTaps, fog,
+            fogColor, time, envOn, skyTop, skyHorizon;
     };
-    static constexpr int kProgramCount = 4;  // lit, depth, sky, colour
+    // The lit program in the variants a draw may need: each leaves out what it does not use.
+    enum LitVariant { kLitPlain, kLitShadowed, kLitWater, kLitWaterShadowed, kLitUnlit, kLitVariants };
+    struct LitProgram {
+        ShaderProgram program;
+        LitLocations loc{};
+        bool built = false;
+        bool frameSet = false;  // the view's uniforms are set
+    };
+    static constexpr int kProgramCount = 4;  // needed before the first 3D frame: lit, depth, sky, colour
+    static constexpr int kAllPrograms = 9;   // and the other variants, built in spare frames or on first use
     bool BuildNextProgram();
+    bool BuildProgram(int index);
+    bool BuildLit(int variant);
+    bool EnsureLit(int variant);
+    LitProgram* UseLit(int variant);
+    int LitVariantOf(const MeshRenderer& renderer) const;
+    GLuint TextureOf(const MeshRenderer& renderer);
+    void Prepare(const std::vector<DrawItem>& items, bool shown, GLint samples);
+    void WarmScaledPresent();
     bool EnsurePrograms();
     // Places the sun's shadow box for this frame (the light matrix, texel size and filter taps).
     void SetUpLight(const FrameScene& frame, const CameraItem& focus);
@@ -91,7 +115,7 @@ class SceneRenderer {
     bool PlanPartial(const FrameScene& frame, const CameraItem* focus, bool shadows, DirtyRegion& screen,
                      DirtyRegion& shadowMap);
     void DrawView(const FrameScene& frame, const View& view);
-    void SetFrameUniforms(const FrameScene& frame, const View& view);
+    void SetFrameUniforms(LitProgram& lit);
     void DrawMesh(const DrawItem& item, bool transparentPass);
     bool IsTransparent(const DrawItem& item);
     void DrawSky(const FrameScene& frame, const View& view);
@@ -100,9 +124,13 @@ class SceneRenderer {
 
     TextureCache& textures_;
     MeshCache meshes_;
-    ShaderProgram lit_, depth_, sky_, color_;
-    LitLocations loc_{};
-    int programsBuilt_ = 0;
+    LitProgram lit_[kLitVariants];
+    LitProgram* current_ = nullptr;  // the lit variant in use in this view
+    const FrameScene* viewFrame_ = nullptr;
+    const View* view_ = nullptr;
+    ShaderProgram depth_, sky_, skyClouds_, color_;
+    bool built_[kAllPrograms] = {};
+    int programsBuilt_ = 0;   // the next index BuildNextProgram tries
     int firstViewSteps_ = 0;  // pieces of PrepareFirstView done
     bool programsFailed_ = false;
     GLint depthModel_ = -1, depthLightVp_ = -1;
@@ -133,6 +161,12 @@ class SceneRenderer {
     int cullState_ = -1;       // face culling as the last draw left it (-1: unknown)
     unsigned long seenUploads_ = 0;
     float planes_[6][4] = {};
+    // Draw states shown to the driver: samples of the target, lit variant, texture, blended.
+    std::set<std::tuple<GLint, int, GLuint, bool>> primed_;
+    std::vector<std::tuple<int, GLuint, bool, const DrawItem*>> toPrime_;
+    bool scaledPresentWarm_ = false;
+    float preparedTime_ = -1;  // the frame (by its time) whose pieces were last made ahead
+    GLint preparedSamples_ = -1;
 };
 
 }  // namespace lw

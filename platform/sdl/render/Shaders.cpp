@@ -49,14 +49,11 @@ uniform vec3 uAmbSky;
 uniform vec3 uAmbGround;
 uniform vec3 uEye;
 uniform sampler2DShadow uShadowMap;
-uniform float uShadowOn;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform int uShadowTaps;
 uniform vec4 uFog;
 uniform vec3 uFogColor;
-uniform float uUnlit;
-uniform float uWater;
 uniform float uTime;
 uniform float uEnvOn;
 uniform vec3 uSkyTop;
@@ -67,8 +64,13 @@ const vec2 kTaps[12] = vec2[12](
     vec2(0.34, 0.29), vec2(-0.92, 0.46), vec2(-0.20, 0.62), vec2(0.80, 0.19),
     vec2(0.50, -0.25), vec2(-0.38, -0.20), vec2(0.20, 0.98), vec2(0.54, 0.77));
 
+// The software rasterisers run both sides of a branch for every pixel, so the parts a draw does not use
+// (shadow taps, water waves, lighting of unlit pieces) are left out of its program by these switches:
+// LW_SHADOWS (the shadow map is live), LW_WATER (the water surface), LW_UNLIT (colour and emission only).
 float ShadowTerm(vec3 n) {
-    if (uShadowOn < 0.5) return 1.0;
+#ifndef LW_SHADOWS
+    return 1.0;
+#else
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     vec2 edge = min(p.xy, 1.0 - p.xy);
     float fade = clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0);
@@ -87,6 +89,7 @@ float ShadowTerm(vec3 n) {
         s = sum / float(uShadowTaps);
     }
     return mix(1.0, s, fade);
+#endif
 }
 
 vec3 SkyColor(vec3 d) {
@@ -97,10 +100,9 @@ vec3 SkyColor(vec3 d) {
 void main() {
     vec4 base = uColor * texture(uTex, vUv);
     base.rgb = mix(base.rgb, vPaint.rgb, vPaint.a);
-    if (uUnlit > 0.5) {
-        fragColor = vec4(base.rgb + uEmission, base.a);
-        return;
-    }
+#ifdef LW_UNLIT
+    fragColor = vec4(base.rgb + uEmission, base.a);
+#else
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = uEye - vWorld;
@@ -108,13 +110,18 @@ void main() {
     vec3 v = toEye / max(dist, 1e-4);
     float gloss = uGloss;
     vec3 specColor = uSpecColor;
-    if (uWater > 0.5) {
+#ifdef LW_WATER
+    const float water = 1.0;
+    {
         vec2 q = vWorld.xz * 0.35;
         n = normalize(n + vec3(sin(q.x * 2.1 + uTime * 1.3) * 0.06 + sin(q.y * 3.7 + uTime * 0.9) * 0.04, 0.0,
                                cos(q.y * 2.3 + uTime * 1.1) * 0.06 + cos(q.x * 3.1 - uTime * 0.7) * 0.04));
         gloss = 0.9;
         specColor = vec3(0.9);
     }
+#else
+    const float water = 0.0;
+#endif
     // Glass and lamps painted on the mesh shine more than the body.
     gloss = mix(gloss, 0.85, step(0.9, vPaint.a) * step(vPaint.r + vPaint.g + vPaint.b, 0.6));
     float ndl = max(dot(n, uSunDir), 0.0);
@@ -126,12 +133,13 @@ void main() {
     vec3 color = base.rgb * (ambient + uSunColor * ndl * shadow) + specColor * uSunColor * spec * shadow * gloss;
     float fresnel = pow(1.0 - max(dot(n, v), 0.0), 5.0);
     vec3 env = SkyColor(reflect(-v, n));
-    float envAmount = (uEnvOn * gloss * gloss * (0.06 + 0.6 * fresnel)) + uWater * (0.25 + 0.6 * fresnel);
+    float envAmount = (uEnvOn * gloss * gloss * (0.06 + 0.6 * fresnel)) + water * (0.25 + 0.6 * fresnel);
     color = mix(color, env, clamp(envAmount, 0.0, 0.85));
     color += uEmission;
     float fog = clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) * uFog.z;
     color = mix(color, uFogColor, fog);
     fragColor = vec4(color, base.a);
+#endif
 }
 )";
 
@@ -167,7 +175,6 @@ uniform vec3 uSkyHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform float uClouds;
 
 float Hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
 float Noise(vec2 p) {
@@ -183,12 +190,14 @@ void main() {
     vec3 c;
     if (d.y >= 0.0) {
         c = mix(uSkyHorizon, uSkyTop, pow(d.y, 0.55));
-        if (uClouds > 0.5 && d.y > 0.02) {
+#ifdef LW_CLOUDS
+        if (d.y > 0.02) {
             vec2 q = d.xz / (d.y + 0.15) * 1.6;
             float n = Noise(q) * 0.65 + Noise(q * 2.7 + 3.1) * 0.35;
             float cloud = smoothstep(0.55, 0.85, n) * smoothstep(0.02, 0.25, d.y);
             c = mix(c, vec3(1.0), cloud * 0.75);
         }
+#endif
     } else {
         c = mix(uSkyHorizon, uGround, clamp(-d.y * 5.0, 0.0, 1.0));
     }

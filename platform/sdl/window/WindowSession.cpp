@@ -576,6 +576,7 @@ int WindowSession::Run() {
 
 void WindowSession::LogTotals() {
     Log::Info("Frame stats: " + stats_.DescribeTotal());
+    if (slowFrames_.count() > 0) Log::Info(slowFrames_.Summary());
     if (unchangedFrames_ > 0)
         Log::Info("Frame stats: " + std::to_string(unchangedFrames_) + " frames unchanged, not drawn again");
     if (partialFrames_ > 0) {
@@ -633,6 +634,11 @@ bool WindowSession::Step(int& exitCode) {
     if (!options_.screenshot.empty() && (last_frame || (options_.frames <= 0 && frame == 0)))
         pendingShots_.push_back(options_.screenshot);
     double collectMs = 0, submitMs = 0;
+    FrameCost cost;
+    cost.meshes = -static_cast<long>(scene_->meshesMade());
+    cost.textures = -static_cast<long>(textures_->uploads());
+    cost.programs = -scene_->programsBuilt();
+    cost.states = -static_cast<long>(scene_->statesPrimed());
     bool drawn = RenderFrame(collectMs, submitMs);
     if (timeFrame) StartupTimeline::Mark(frameName + ": drawn");
     ++frame;
@@ -643,6 +649,7 @@ bool WindowSession::Step(int& exitCode) {
     else
         ++unchangedFrames_;
     auto frameEnd = Clock::now();
+    bool spareFrame = startupDone_;
     if (!startupDone_) {
         startupDone_ = !options_.interactive || options_.interactive(engine_);
         if (startupDone_) {
@@ -652,12 +659,28 @@ bool WindowSession::Step(int& exitCode) {
             if (frame == 1) StartupTimeline::Mark("first frame: shown");
             PrepareFirstView();
         }
-    } else {
-        // Spare frames: the 3D programs the first screens did not need are built one a frame.
-        scene_->WarmUp();
     }
     stats_.Add(Ms(frameStart, frameEnd), Ms(tickStart, tickEnd), collectMs, submitMs,
                Ms(swapStart, frameEnd));
+    cost.frameMs = Ms(frameStart, frameEnd);
+    cost.tickMs = Ms(tickStart, tickEnd);
+    cost.collectMs = collectMs;
+    cost.submitMs = submitMs;
+    cost.swapMs = Ms(swapStart, frameEnd);
+    cost.meshes += static_cast<long>(scene_->meshesMade());
+    cost.textures += static_cast<long>(textures_->uploads());
+    cost.programs += scene_->programsBuilt();
+    cost.states += static_cast<long>(scene_->statesPrimed());
+    bool madeSomething = cost.meshes + cost.textures + cost.programs + cost.states > 0;
+    bool driving = options_.driving && options_.driving(engine_);
+    if (driving) {
+        std::string slow = slowFrames_.Add(frame, cost);
+        if (!slow.empty()) Log::Info(slow);
+    } else if (spareFrame) {
+        // Spare frames of the menus: the 3D programs the first screens did not need are built one a frame
+        // (a driving scene's first frame has already built what it draws with).
+        scene_->WarmUp();
+    }
     if (warmAfterSwap_) {
         // Its pixels are drawn over by the next frame before it is shown.
         WarmCompose();
@@ -671,8 +694,9 @@ bool WindowSession::Step(int& exitCode) {
     }
     if (last_frame) return false;
     bool menu = options_.driving && !options_.driving(engine_);
-    // A player's run keeps its frame budget by the 3D view's resolution (timed runs keep theirs).
-    if (options_.frames <= 0 && sceneDrawn_) {
+    // A player's run keeps its frame budget by the 3D view's resolution (timed runs keep theirs). A frame
+    // that made meshes, textures, programs or draw states paid once for them and says nothing of the next.
+    if (options_.frames <= 0 && sceneDrawn_ && !madeSomething) {
         dynamic_.SetBudget(menu || windowUnfocused_ ? 1000.0 / 30.0 : 1000.0 / 60.0);
         if (dynamic_.AddFrame(Ms(frameStart, frameEnd), Ms(frameStart, swapStart)))
             Log::Info(dynamic_.change());

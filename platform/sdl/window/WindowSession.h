@@ -20,6 +20,7 @@
 #include "platform/sdl/ui/UiBatch.h"
 #include "platform/sdl/ui/UiRenderer.h"
 #include "platform/sdl/window/FrameStats.h"
+#include "platform/sdl/window/SlowFrames.h"
 #include "platform/sdl/window/Window.h"
 
 namespace lw {
@@ -109,6 +110,7 @@ class WindowSession {
     SceneCollector collector_;
     FrameScene frame_;
     FrameStats stats_;
+    SlowFrames slowFrames_;
     std::vector<std::string> pendingShots_;
     std::vector<const Scene*> scenes_;
     int lastScreenW_ = 0, lastScreenH_ = 0;

@@ -1,0 +1,33 @@
+#include "platform/sdl/window/SlowFrames.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace lw {
+
+std::string SlowFrames::Add(long frame, const FrameCost& c) {
+    if (c.frameMs <= kHitchMs) return {};
+    ++count_;
+    bool made = c.meshes + c.textures + c.programs + c.states > 0;
+    if (made) ++withMade_;
+    if (count_ > kToldMax) return {};
+    std::string line = fmt::format(
+        "Frame stats: slow frame {} ({:.1f} ms: game {:.1f}, gather {:.1f}, draw calls {:.1f}, present "
+        "{:.1f}, "
+        "other {:.1f})",
+        frame, c.frameMs, c.tickMs, c.collectMs, c.submitMs, c.swapMs,
+        std::max(0.0, c.frameMs - c.tickMs - c.collectMs - c.submitMs - c.swapMs));
+    if (made)
+        line += fmt::format(", made {} meshes, {} textures, {} programs, {} draw states", c.meshes,
+                            c.textures, c.programs, c.states);
+    return line;
+}
+
+std::string SlowFrames::Summary() const {
+    if (count_ == 0) return {};
+    return fmt::format("Frame stats: {} frames over {:.0f} ms while driving ({} with something made)", count_,
+                       kHitchMs, withMade_);
+}
+
+}  // namespace lw
