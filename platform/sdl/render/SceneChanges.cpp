@@ -146,7 +146,13 @@ SceneLook LookOfScene(const FrameScene& frame, int width, int height, int qualit
         h.Add(rs.fogStart);
         h.Add(rs.fogEnd);
     }
-    if (!frame.skidMarks.empty()) partial = false;
+    // Skid marks are drawn as one strip: any new mark redraws the picture.
+    for (const SkidMarks* marks : frame.skidMarks) {
+        h.Add(marks);
+        h.Add(marks->color);
+        unsigned version = marks->version();
+        h.Add(version);
+    }
     for (const DrawItem& item : frame.items)
         if (item.renderer->mesh == MeshKind::Water) partial = false;
     return {h.value, partial};

@@ -1,8 +1,8 @@
 #pragma once
 // What changed in the 3D view since the last frame drawn: a hash of what the whole picture depends on
-// (cameras, sun, sky and fog, buffer size, quality), and one stamp per drawn thing with the screen and
-// shadow-map rectangles it covers. A thing's screen rectangle takes in the ground its shadow can fall on,
-// so a turning car redraws its own shadow too. No GL here.
+// (cameras, sun, sky and fog, skid marks, buffer size, quality), and one stamp per drawn thing with the
+// screen and shadow-map rectangles it covers. A thing's screen rectangle takes in the ground its shadow can
+// fall on, so a turning car redraws its own shadow too. No GL here.
 #include <vector>
 
 #include "platform/sdl/render/DirtyRegion.h"
@@ -14,7 +14,7 @@ namespace lw {
 struct SceneLook {
     uint64_t whole = 0;
     // False when the picture can change without any stamp changing (water moving with time, render
-    // textures, skid marks, more than one screen camera or one not covering the buffer): draw it all.
+    // textures, more than one screen camera or one not covering the buffer): draw it all.
     bool partial = false;
 };
 
