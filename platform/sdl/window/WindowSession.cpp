@@ -312,15 +312,15 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     sceneDrawn_ = !sceneHidden;
     if (!sceneHidden) collector_.Collect(scenes_, frame_);
     auto t1 = Clock::now();
+    auto unchanged = [&] {
+        collectMs = Ms(t0, t1);
+        submitMs = Ms(t1, Clock::now());
+        return false;
+    };
     if (sceneHidden) {
         // A page over the whole window: only the places where its quads changed are drawn again (a
         // badge fading in, a pulsing button), and a page exactly as in the frame on screen not at all.
-        batch_->Begin(drawableW_, drawableH_);
-        ui_->Draw();
-        console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
-        batch_->Stamps(uiStamps_);
-        unsigned long uploads = textures_->uploads() + text_->uploads();
-        dirty_.Reset(drawableW_, drawableH_);
+        unsigned long uploads = RecordUi();
         if (composeHolds_ != ComposeHolds::Page || windowChanged_ || redrawAll_ || uploads != shownUploads_)
             dirty_.AddAll();
         else
@@ -330,11 +330,10 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
         windowChanged_ = false;
         redrawAll_ = false;
         if (dirty_.empty() && pendingShots_.empty()) {
+            // Exactly the frame on screen: nothing drawn or shown.
             batch_->Discard();
             text_->EndFrame();
-            collectMs = Ms(t0, t1);
-            submitMs = Ms(t1, Clock::now());
-            return false;
+            return unchanged();
         }
         stats_.AddScene(0, 0);
         if (composeWarm_ < kComposeWarmSteps || !compose_.Ensure(drawableW_, drawableH_, 0, false)) {
@@ -386,12 +385,7 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
         scene_->Render(frame_, info, scenePartial);
         const SceneUpdate& update = scene_->update();
         bool sceneKept = scenePartial && !update.all;  // the scene buffer changed only in update.rects
-        batch_->Begin(drawableW_, drawableH_);
-        ui_->Draw();
-        console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
-        batch_->Stamps(uiStamps_);
-        unsigned long uploads = textures_->uploads() + text_->uploads();
-        dirty_.Reset(drawableW_, drawableH_);
+        unsigned long uploads = RecordUi();
         if (!sceneKept || uploads != shownUploads_) {
             dirty_.AddAll();
         } else {
@@ -404,12 +398,10 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
         shownUploads_ = uploads;
         shownUiStamps_.swap(uiStamps_);
         if (dirty_.empty() && pendingShots_.empty()) {
-            // Exactly the frame on screen.
+            // Exactly the frame on screen: nothing drawn or shown.
             batch_->Discard();
             text_->EndFrame();
-            collectMs = Ms(t0, t1);
-            submitMs = Ms(t1, Clock::now());
-            return false;
+            return unchanged();
         }
         stats_.AddScene(scene_->stats().drawCalls, scene_->stats().triangles);
         bool check = checkPartial_ && sceneKept;
@@ -453,6 +445,15 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     collectMs = Ms(t0, t1);  // the UI walk included
     submitMs = Ms(t1, t2);
     return true;
+}
+
+unsigned long WindowSession::RecordUi() {
+    batch_->Begin(drawableW_, drawableH_);
+    ui_->Draw();
+    console_.Draw(*batch_, *text_, *textures_, drawableW_, drawableH_);
+    batch_->Stamps(uiStamps_);
+    dirty_.Reset(drawableW_, drawableH_);
+    return textures_->uploads() + text_->uploads();
 }
 
 void WindowSession::ShowCompose() {

@@ -57,6 +57,9 @@ class WindowSession {
     // A piece of readying the first 3D view (see SceneRenderer::PrepareFirstView), in a spare frame of the
     // splash.
     void PrepareFirstView();
+    // Records the frame's UI quads and their stamps, and starts the frame's changed places afresh; returns
+    // the texture uploads so far.
+    unsigned long RecordUi();
     // Copies the off-screen frame onto the window.
     void ShowCompose();
     // One of the off-screen frame's copies or its UI pass, done once on one pixel (see RenderFrame).
