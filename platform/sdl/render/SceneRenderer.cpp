@@ -361,23 +361,32 @@ void SceneRenderer::SetFrameUniforms(LitProgram& lit) {
 bool SceneRenderer::IsTransparent(const DrawItem& item) {
     const Material& m = *item.renderer->material;
     if (m.blend == BlendMode::Transparent || m.color.a < 0.999f) return true;
-    const GpuTexture* tex = textures_.Get(m.mainTexture);
+    const GpuTexture* tex = Texture(m.mainTexture);
     return tex && tex->translucent;
 }
 
+const GpuTexture* SceneRenderer::Texture(std::string_view name) {
+    unsigned long before = textures_.uploads();
+    const GpuTexture* tex = textures_.Get(name);
+    if (textures_.uploads() != before) ++texturesMade_;
+    return tex;
+}
+
 GLuint SceneRenderer::TextureOf(const MeshRenderer& r) {
-    const GpuTexture* tex = textures_.Get(r.material->mainTexture);
-    if (!tex && r.mesh == MeshKind::Water) tex = textures_.Get("water");
+    const GpuTexture* tex = Texture(r.material->mainTexture);
+    if (!tex && r.mesh == MeshKind::Water) tex = Texture("water");
     return tex ? tex->id : textures_.White();
 }
 
 void SceneRenderer::DrawMesh(const DrawItem& item, bool transparentPass) {
     const MeshRenderer& r = *item.renderer;
     const Material& m = *r.material;
-    LitProgram* lit = UseLit(LitVariantOf(r));
+    int variant = LitVariantOf(r);
+    LitProgram* lit = UseLit(variant);
     if (!lit) return;
     const LitLocations& loc = lit->loc;
     GLuint texId = TextureOf(r);
+    primed_.emplace(preparedSamples_, variant, texId, transparentPass);  // counted when not made ahead
     if (textures_.uploads() != seenUploads_) {  // an upload since the last draw bound another texture
         seenUploads_ = textures_.uploads();
         boundTexture_ = 0;
@@ -438,9 +447,14 @@ void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
     if (info_.time != preparedTime_ || samples != preparedSamples_) {
         preparedTime_ = info_.time;
         preparedSamples_ = samples;
-        WarmScaledPresent();
+        size_t primed = primed_.size();
         Prepare(frame.items, true, samples);
         Prepare(frame.dormant, false, samples);
+        // A driving scene's first frame also does the copies its render scale may need (menus do them in
+        // their spare frames).
+        if (drivingScene_ && primed_.size() != primed)
+            while (!WarmCopyStep()) {
+            }
     }
     transparent_.clear();
     closed_.clear();
@@ -538,6 +552,7 @@ void SceneRenderer::DrawSkidMarks(const FrameScene& frame, const View& view) {
                      skidVertices_.data(), GL_DYNAMIC_DRAW);
     }
     if (skidVertexCount_ == 0) return;
+    primed_.emplace(preparedSamples_, -1, 0, true);
     color_.Use();
     glUniformMatrix4fv(color_.Loc("uViewProj"), 1, GL_FALSE, view.viewProj.m);
     glDisable(GL_CULL_FACE);

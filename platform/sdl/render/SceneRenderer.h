@@ -47,11 +47,14 @@ class SceneRenderer {
     bool Init();
     // Builds one 3D program not built yet (a frame with time to spare calls it).
     void WarmUp();
+    // Whether the scene drawn is a driving one (its first frame then makes all it may need at once).
+    void SetDrivingScene(bool driving) { drivingScene_ = driving; }
     int programsBuilt() const;
     // What the renderer has made so far: meshes on the GPU and the draw states it has shown the driver
     // (program, texture, blending, target), whose pixel code the driver makes the first time it sees one.
     // A frame that adds to these pays for it, so a scene's first frame makes them for all its pieces.
     size_t meshesMade() const { return meshes_.size(); }
+    unsigned long texturesMade() const { return texturesMade_; }  // uploads of the 3D view's textures
     size_t statesPrimed() const { return primed_.size(); }
     // Spare time before the first 3D view (the splash's frames), one piece a call; true once all is done.
     // It builds the 3D programs, makes the shadow map and the scene buffer at the sizes given, and does each
@@ -104,8 +107,10 @@ class SceneRenderer {
     LitProgram* UseLit(int variant);
     int LitVariantOf(const MeshRenderer& renderer) const;
     GLuint TextureOf(const MeshRenderer& renderer);
+    const GpuTexture* Texture(std::string_view name);
     void Prepare(const std::vector<DrawItem>& items, bool shown, GLint samples);
-    void WarmScaledPresent();
+    // One copy of the ones the render scale may need, done ahead; true once all are done.
+    bool WarmCopyStep();
     bool EnsurePrograms();
     // Places the sun's shadow box for this frame (the light matrix, texel size and filter taps).
     void SetUpLight(const FrameScene& frame, const CameraItem& focus);
@@ -164,7 +169,9 @@ class SceneRenderer {
     // Draw states shown to the driver: samples of the target, lit variant, texture, blended.
     std::set<std::tuple<GLint, int, GLuint, bool>> primed_;
     std::vector<std::tuple<int, GLuint, bool, const DrawItem*>> toPrime_;
-    bool scaledPresentWarm_ = false;
+    int copyWarmSteps_ = 0;
+    unsigned long texturesMade_ = 0;
+    bool drivingScene_ = false;
     float preparedTime_ = -1;  // the frame (by its time) whose pieces were last made ahead
     GLint preparedSamples_ = -1;
 };

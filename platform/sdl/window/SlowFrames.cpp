@@ -30,4 +30,18 @@ std::string SlowFrames::Summary() const {
                        kHitchMs, withMade_);
 }
 
+void SlowFrames::AddLate(const FrameCost& c) {
+    late_.meshes += c.meshes;
+    late_.textures += c.textures;
+    late_.programs += c.programs;
+    late_.states += c.states;
+}
+
+std::string SlowFrames::LateSummary() const {
+    return fmt::format(
+        "Frame stats: made after a driving scene's first frame: {} meshes, {} textures, {} programs, {} draw "
+        "states",
+        late_.meshes, late_.textures, late_.programs, late_.states);
+}
+
 }  // namespace lw

@@ -1,6 +1,6 @@
 #pragma once
 // Frames of a driving scene that took longer than the budget for a hitch (50 ms), told one by one with
-// where the time went and what the renderer made in them (meshes, textures, programs, draw states new to
+// where the time went and what the 3D renderer made in them (meshes, textures, programs, draw states new to
 // the driver), so a hitch can be traced to its cause from the log alone.
 #include <string>
 
@@ -22,8 +22,16 @@ class SlowFrames {
     std::string Summary() const;
     long count() const { return count_; }
 
+    // What a driving frame after its scene's first one made: a scene whose first frame made everything
+    // ahead makes nothing later but what the game creates or changes as it runs.
+    void AddLate(const FrameCost& cost);
+    // "made after a driving scene's first frame: 0 meshes, 0 textures, 0 programs, 0 draw states".
+    std::string LateSummary() const;
+    const FrameCost& late() const { return late_; }
+
   private:
     long count_ = 0, withMade_ = 0;
+    FrameCost late_;
 };
 
 }  // namespace lw

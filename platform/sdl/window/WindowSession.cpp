@@ -578,6 +578,7 @@ int WindowSession::Run() {
 void WindowSession::LogTotals() {
     Log::Info("Frame stats: " + stats_.DescribeTotal());
     if (slowFrames_.count() > 0) Log::Info(slowFrames_.Summary());
+    if (drovePast_) Log::Info(slowFrames_.LateSummary());
     if (unchangedFrames_ > 0)
         Log::Info("Frame stats: " + std::to_string(unchangedFrames_) + " frames unchanged, not drawn again");
     if (partialFrames_ > 0) {
@@ -637,10 +638,14 @@ bool WindowSession::Step(int& exitCode) {
     double collectMs = 0, submitMs = 0;
     FrameCost cost;
     cost.meshes = -static_cast<long>(scene_->meshesMade());
-    cost.textures = -static_cast<long>(textures_->uploads());
+    cost.textures = -static_cast<long>(scene_->texturesMade());
     cost.programs = -scene_->programsBuilt();
     cost.states = -static_cast<long>(scene_->statesPrimed());
+    std::weak_ptr<char> sceneToken = engine_.scene().Watch();
+    bool sceneStart = sceneToken.owner_before(drawnScene_) || drawnScene_.owner_before(sceneToken);
+    scene_->SetDrivingScene(options_.driving && options_.driving(engine_));
     bool drawn = RenderFrame(collectMs, submitMs);
+    if (sceneDrawn_) drawnScene_ = sceneToken;
     if (timeFrame) StartupTimeline::Mark(frameName + ": drawn");
     ++frame;
     WritePendingScreenshots();
@@ -669,7 +674,7 @@ bool WindowSession::Step(int& exitCode) {
     cost.submitMs = submitMs;
     cost.swapMs = Ms(swapStart, frameEnd);
     cost.meshes += static_cast<long>(scene_->meshesMade());
-    cost.textures += static_cast<long>(textures_->uploads());
+    cost.textures += static_cast<long>(scene_->texturesMade());
     cost.programs += scene_->programsBuilt();
     cost.states += static_cast<long>(scene_->statesPrimed());
     bool madeSomething = cost.meshes + cost.textures + cost.programs + cost.states > 0;
@@ -677,6 +682,8 @@ bool WindowSession::Step(int& exitCode) {
     if (driving) {
         std::string slow = slowFrames_.Add(frame, cost);
         if (!slow.empty()) Log::Info(slow);
+        if (!sceneStart) slowFrames_.AddLate(cost);
+        drovePast_ = drovePast_ || !sceneStart;
     } else if (spareFrame) {
         // Spare frames of the menus: the 3D programs the first screens did not need are built one a frame
         // (a driving scene's first frame has already built what it draws with).

@@ -114,6 +114,8 @@ class WindowSession {
     FrameScene frame_;
     FrameStats stats_;
     SlowFrames slowFrames_;
+    std::weak_ptr<char> drawnScene_;  // the scene whose 3D view was drawn last
+    bool drovePast_ = false;          // a driving scene was drawn past its first frame
     std::vector<std::string> pendingShots_;
     std::vector<const Scene*> scenes_;
     int lastScreenW_ = 0, lastScreenH_ = 0;
