@@ -41,7 +41,12 @@ void EraseValue(std::vector<T*>& list, T* value) {
 }  // namespace
 
 BulletScene::BulletScene(ContactTracker& contacts) : contacts_(contacts) {
-    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Pools sized for a parking lot rather than Bullet's default 4096 entries each (4 MB taken up front
+    // even by a menu with no bodies); past them Bullet takes the heap.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    config_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
