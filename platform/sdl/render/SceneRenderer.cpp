@@ -447,14 +447,9 @@ void SceneRenderer::DrawView(const FrameScene& frame, const View& view) {
     if (info_.time != preparedTime_ || samples != preparedSamples_) {
         preparedTime_ = info_.time;
         preparedSamples_ = samples;
-        size_t primed = primed_.size();
+        WarmScaledPresent();
         Prepare(frame.items, true, samples);
         Prepare(frame.dormant, false, samples);
-        // A driving scene's first frame also does the copies its render scale may need (menus do them in
-        // their spare frames).
-        if (drivingScene_ && primed_.size() != primed)
-            while (!WarmCopyStep()) {
-            }
     }
     transparent_.clear();
     closed_.clear();

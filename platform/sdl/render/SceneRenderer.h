@@ -47,8 +47,6 @@ class SceneRenderer {
     bool Init();
     // Builds one 3D program not built yet (a frame with time to spare calls it).
     void WarmUp();
-    // Whether the scene drawn is a driving one (its first frame then makes all it may need at once).
-    void SetDrivingScene(bool driving) { drivingScene_ = driving; }
     int programsBuilt() const;
     // What the renderer has made so far: meshes on the GPU and the draw states it has shown the driver
     // (program, texture, blending, target), whose pixel code the driver makes the first time it sees one.
@@ -109,8 +107,7 @@ class SceneRenderer {
     GLuint TextureOf(const MeshRenderer& renderer);
     const GpuTexture* Texture(std::string_view name);
     void Prepare(const std::vector<DrawItem>& items, bool shown, GLint samples);
-    // One copy of the ones the render scale may need, done ahead; true once all are done.
-    bool WarmCopyStep();
+    void WarmScaledPresent();
     bool EnsurePrograms();
     // Places the sun's shadow box for this frame (the light matrix, texel size and filter taps).
     void SetUpLight(const FrameScene& frame, const CameraItem& focus);
@@ -169,9 +166,8 @@ class SceneRenderer {
     // Draw states shown to the driver: samples of the target, lit variant, texture, blended.
     std::set<std::tuple<GLint, int, GLuint, bool>> primed_;
     std::vector<std::tuple<int, GLuint, bool, const DrawItem*>> toPrime_;
-    int copyWarmSteps_ = 0;
+    bool scaledPresentWarm_ = false;
     unsigned long texturesMade_ = 0;
-    bool drivingScene_ = false;
     float preparedTime_ = -1;  // the frame (by its time) whose pieces were last made ahead
     GLint preparedSamples_ = -1;
 };

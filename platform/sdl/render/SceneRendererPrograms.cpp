@@ -141,13 +141,7 @@ bool SceneRenderer::EnsurePrograms() {
 }
 
 void SceneRenderer::WarmUp() {
-    if (programsFailed_) return;
-    bool allBuilt = true;
-    for (bool b : built_) allBuilt = allBuilt && b;
-    if (!allBuilt)
-        BuildNextProgram();
-    else if (info_.renderWidth > 0 && sceneTarget_.width() > 0)
-        WarmCopyStep();  // once a 3D view has been drawn, at its quality
+    if (!programsFailed_) BuildNextProgram();
 }
 
 namespace {
@@ -234,45 +228,20 @@ void SceneRenderer::Prepare(const std::vector<DrawItem>& items, bool shown, GLin
     seenUploads_ = textures_.uploads();
 }
 
-bool SceneRenderer::WarmCopyStep() {
-    // The software rasteriser makes its pixel code for a copy by the kind of its source, and tells a side
-    // of a power of two from any other: the render scale under budget changes the scene buffer's size
-    // (1024 of a 1280 wide window is one), so its copies onto the window and its multisampled resolve would
-    // each cost a frame the first time a scale hits such a size. Each step here does one of those copies
-    // from a small buffer of 16 or 17 pixels a side, onto the window's bottom-left pixel, read first and
-    // put back as it was.
-    constexpr int kSteps = 8;
-    if (copyWarmSteps_ >= kSteps) return true;
-    int step = copyWarmSteps_++;
-    int w = step & 1 ? 17 : 16, h = step & 2 ? 17 : 16;
-    bool resolve = step >= 4;
-    if (resolve && preset_.msaa <= 0) return copyWarmSteps_ >= kSteps;
+void SceneRenderer::WarmScaledPresent() {
+    // The 3D view drawn below the window's size (the render scale under budget) is scaled up as it is
+    // shown, a path the driver makes its code for the first time it is taken: a few pixels of the window's
+    // back buffer take it now, before the full picture covers them.
+    if (scaledPresentWarm_ || !sceneTarget_.resolvedFramebuffer()) return;
     GLint draw = 0, read = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
-    RenderTarget t;
-    if (t.Ensure(w, h, resolve ? preset_.msaa : 0, resolve)) {
-        if (resolve) {
-            t.Resolve();
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(0, 0, 1, 1);
-            unsigned char px[4] = {0, 0, 0, 255};
-            glPixelStorei(GL_PACK_ALIGNMENT, 1);
-            glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, t.resolvedFramebuffer());
-            glBlitFramebuffer(0, 0, w, h, 0, 0, w + 5, h + 5, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glClearColor(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
-            glClear(GL_COLOR_BUFFER_BIT);
-            glDisable(GL_SCISSOR_TEST);
-        }
-    }
-    t.Release();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget_.resolvedFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, 4, 4, 0, 0, 3, 3, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(draw));
-    return copyWarmSteps_ >= kSteps;
+    scaledPresentWarm_ = true;
 }
 
 }  // namespace lw

@@ -643,7 +643,6 @@ bool WindowSession::Step(int& exitCode) {
     cost.states = -static_cast<long>(scene_->statesPrimed());
     std::weak_ptr<char> sceneToken = engine_.scene().Watch();
     bool sceneStart = sceneToken.owner_before(drawnScene_) || drawnScene_.owner_before(sceneToken);
-    scene_->SetDrivingScene(options_.driving && options_.driving(engine_));
     bool drawn = RenderFrame(collectMs, submitMs);
     if (sceneDrawn_) drawnScene_ = sceneToken;
     if (timeFrame) StartupTimeline::Mark(frameName + ": drawn");
