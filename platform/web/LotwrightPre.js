@@ -40,7 +40,9 @@ Module['arguments'].push('--data-dir', '/save');
     },
     write: function (why) {
       if (save.writing) {
-        save.again = true;
+        // Written again once this write is done, under the newest reason (a flush at the game's end
+        // must say so even when a commit was still being written).
+        save.again = why;
         return;
       }
       save.writing = true;
@@ -51,8 +53,9 @@ Module['arguments'].push('--data-dir', '/save');
         if (err) console.warn('Save: the browser store could not be written (' + why + '): ' + err);
         else console.log('Save: stored in the browser (' + why + ')');
         if (save.again) {
+          var next = save.again;
           save.again = false;
-          save.write(why);
+          save.write(next);
         }
       });
     },
