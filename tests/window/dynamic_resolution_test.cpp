@@ -100,5 +100,21 @@ TEST(DynamicResolution, ALongerBudgetMakesTheSameFramesFit) {
     EXPECT_NEAR(d.scale(), 1.0f, 1e-4);
 }
 
+TEST(SceneBufferSize, AReducedBufferTakesTheShareAndNoSideThatIsAPowerOfTwo) {
+    struct Case {
+        int w, h;
+        float share;
+        BufferSize want;
+    } cases[] = {
+        {1280, 720, 1.0f, {1280, 720}},  // the window's own size, whatever it is
+        {1024, 512, 1.0f, {1024, 512}},  {1280, 720, 0.9f, {1152, 648}},
+        {1280, 720, 0.8f, {1025, 576}},  // 1024 would be a power of two
+        {2048, 1024, 0.5f, {1025, 513}}, {640, 360, 0.5f, {320, 180}},
+        {40, 20, 0.2f, {17, 17}},  // at least 16, and 16 is a power of two too
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SceneBufferSize(c.w, c.h, c.share), c.want) << c.w << "x" << c.h << " at " << c.share;
+}
+
 }  // namespace
 }  // namespace lw

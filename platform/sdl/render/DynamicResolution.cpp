@@ -6,6 +6,15 @@
 
 namespace lw {
 
+BufferSize SceneBufferSize(int windowWidth, int windowHeight, float share) {
+    auto side = [share](int full) {
+        int v = std::max(16, static_cast<int>(std::lround(full * share)));
+        bool powerOfTwo = (v & (v - 1)) == 0;
+        return v < full && powerOfTwo ? v + 1 : v;
+    };
+    return {side(windowWidth), side(windowHeight)};
+}
+
 namespace {
 std::string Line(float scale, const char* why) {
     char buf[96];

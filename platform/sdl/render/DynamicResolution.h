@@ -6,6 +6,16 @@
 
 namespace lw {
 
+struct BufferSize {
+    int width = 0, height = 0;
+    bool operator==(const BufferSize&) const = default;
+};
+
+// The 3D view's buffer for a share of the window (at least 16 pixels a side). A reduced buffer never has
+// a side that is a power of two: a software rasteriser makes pixel code of its own for copies from such a
+// buffer, a frame of about 100 ms at the first step to 1024 pixels of a 1280-pixel window.
+BufferSize SceneBufferSize(int windowWidth, int windowHeight, float share);
+
 class DynamicResolution {
   public:
     struct Settings {

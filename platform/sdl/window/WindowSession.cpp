@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -300,8 +301,8 @@ bool WindowSession::RenderFrame(double& collectMs, double& submitMs) {
     }
     // Under the player's choice, the share the frame budget allows right now.
     float factor = renderFactor_ * dynamic_.scale();
-    int rw = std::max(16, static_cast<int>(std::lround(drawableW_ * factor)));
-    int rh = std::max(16, static_cast<int>(std::lround(drawableH_ * factor)));
+    BufferSize buffer = SceneBufferSize(drawableW_, drawableH_, factor);
+    int rw = buffer.width, rh = buffer.height;
     scenes_.clear();
     scenes_.push_back(&engine_.scene());
     scenes_.push_back(&engine_.persistent());
@@ -546,8 +547,8 @@ void WindowSession::PrepareFirstView() {
     float factor =
         std::clamp(static_cast<float>(app.screenWidth) / std::max(1, app.deviceWidth), 0.2f, 1.0f) *
         dynamic_.scale();
-    int rw = std::max(16, static_cast<int>(std::lround(drawableW_ * factor)));
-    int rh = std::max(16, static_cast<int>(std::lround(drawableH_ * factor)));
+    BufferSize buffer = SceneBufferSize(drawableW_, drawableH_, factor);
+    int rw = buffer.width, rh = buffer.height;
     firstViewReady_ = scene_->PrepareFirstView(rw, rh, drawableW_, drawableH_, app.qualityLevel);
     StartupTimeline::Mark(firstViewReady_ ? "spare time: the 3D view's copy onto the window done once"
                                           : "spare time: 3D programs, scene buffer and shadow map ready");
