@@ -83,8 +83,8 @@ bool SceneRenderer::PrepareFirstView(int renderWidth, int renderHeight, int wind
 }
 
 bool SceneRenderer::Init() {
-    // The 3D programs are built when the first 3D view is drawn or in spare frames after the first
-    // screen (WarmUp), so the first frame waits only for the UI's program.
+    // The 3D programs are built when a scene's first frame draws with them (or readied in the splash's
+    // spare frames), so the first frame waits only for the UI's program.
     glGenVertexArrays(1, &emptyVao_);
     glGenVertexArrays(1, &skidVao_);
     glGenBuffers(1, &skidVbo_);

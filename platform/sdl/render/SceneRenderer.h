@@ -45,8 +45,6 @@ class SceneRenderer {
     ~SceneRenderer();
     // Makes the buffers; builds no program yet.
     bool Init();
-    // Builds one 3D program not built yet (a frame with time to spare calls it).
-    void WarmUp();
     int programsBuilt() const;
     // What the renderer has made so far: meshes on the GPU and the draw states it has shown the driver
     // (program, texture, blending, target), whose pixel code the driver makes the first time it sees one.
@@ -98,7 +96,6 @@ class SceneRenderer {
     };
     static constexpr int kProgramCount = 4;  // needed before the first 3D frame: lit, depth, sky, colour
     static constexpr int kAllPrograms = 9;   // and the other variants, built in spare frames or on first use
-    bool BuildNextProgram();
     bool BuildProgram(int index);
     bool BuildLit(int variant);
     bool EnsureLit(int variant);
@@ -132,7 +129,6 @@ class SceneRenderer {
     const View* view_ = nullptr;
     ShaderProgram depth_, sky_, skyClouds_, color_;
     bool built_[kAllPrograms] = {};
-    int programsBuilt_ = 0;   // the next index BuildNextProgram tries
     int firstViewSteps_ = 0;  // pieces of PrepareFirstView done
     bool programsFailed_ = false;
     GLint depthModel_ = -1, depthLightVp_ = -1;

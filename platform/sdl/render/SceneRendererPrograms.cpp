@@ -127,21 +127,11 @@ int SceneRenderer::programsBuilt() const {
     return n;
 }
 
-bool SceneRenderer::BuildNextProgram() {
-    while (programsBuilt_ < kAllPrograms && built_[programsBuilt_]) ++programsBuilt_;
-    if (programsBuilt_ >= kAllPrograms) return true;
-    return BuildProgram(programsBuilt_);
-}
-
 bool SceneRenderer::EnsurePrograms() {
     if (programsFailed_) return false;
     for (int i = 0; i < kProgramCount; ++i)
         if (!built_[i] && !BuildProgram(i)) return false;
     return true;
-}
-
-void SceneRenderer::WarmUp() {
-    if (!programsFailed_) BuildNextProgram();
 }
 
 namespace {

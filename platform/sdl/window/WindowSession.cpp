@@ -655,7 +655,6 @@ bool WindowSession::Step(int& exitCode) {
     else
         ++unchangedFrames_;
     auto frameEnd = Clock::now();
-    bool spareFrame = startupDone_;
     if (!startupDone_) {
         startupDone_ = !options_.interactive || options_.interactive(engine_);
         if (startupDone_) {
@@ -684,11 +683,9 @@ bool WindowSession::Step(int& exitCode) {
         if (!slow.empty()) Log::Info(slow);
         if (!sceneStart) slowFrames_.AddLate(cost);
         drovePast_ = drovePast_ || !sceneStart;
-    } else if (spareFrame) {
-        // Spare frames of the menus: the 3D programs the first screens did not need are built one a frame
-        // (a driving scene's first frame has already built what it draws with).
-        scene_->WarmUp();
     }
+    // Programs no screen has drawn with yet are not built ahead in spare frames: each scene's first frame
+    // builds what it draws (3 MB less at the menu for the variants only the levels use).
     if (warmAfterSwap_) {
         // Its pixels are drawn over by the next frame before it is shown.
         WarmCompose();
