@@ -106,25 +106,6 @@ void UiBatch::SetClip(float x, float y, float w, float h) {
     clip_[3] = static_cast<int>(std::ceil(h));
 }
 
-uint64_t UiBatch::Signature() const {
-    uint64_t h = 14695981039346656037ull;
-    auto mix = [&h](const void* data, size_t bytes) {
-        const unsigned char* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < bytes; ++i) {
-            h ^= p[i];
-            h *= 1099511628211ull;
-        }
-    };
-    mix(&width_, sizeof width_);
-    mix(&height_, sizeof height_);
-    mix(vertices_.data(), vertices_.size() * sizeof(float));
-    for (const Run& r : runs_) mix(&r, sizeof r);
-    // The run still open.
-    mix(&texture_, sizeof texture_);
-    mix(clip_, sizeof clip_);
-    return h;
-}
-
 void UiBatch::Discard() {
     vertices_.clear();
     runs_.clear();

@@ -43,9 +43,6 @@ class UiBatch {
     // Clipping rectangle in window pixels (scroll views, masks); w <= 0 turns it off.
     void SetClip(float x, float y, float w, float h);
     int drawCalls() const { return drawCalls_; }
-    // A hash of what was recorded since Begin (quads, textures, clips, window size): equal frames give
-    // equal values.
-    uint64_t Signature() const;
 
   private:
     struct Run {
